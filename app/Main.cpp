@@ -1,0 +1,3 @@
+#include "MirandelApplication.h"
+
+START_JUCE_APPLICATION (cv::mirandel::MirandelApplication)

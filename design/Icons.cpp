@@ -1,0 +1,41 @@
+#include "Icons.h"
+
+#include "BinaryData.h"
+
+namespace cv::mirandel::design
+{
+
+juce::String getIconSvg (Icon icon)
+{
+    const auto text = [icon]() -> const char* {
+        switch (icon)
+        {
+            case Icon::ChevronDown: return BinaryData::chevron_down_svg;
+            case Icon::ChevronUp: return BinaryData::chevron_up_svg;
+            case Icon::ChevronLeft: return BinaryData::chevron_left_svg;
+            case Icon::ChevronRight: return BinaryData::chevron_right_svg;
+            case Icon::Cross: return BinaryData::cross_svg;
+            case Icon::Check: return BinaryData::check_svg;
+        }
+        return "";
+    }();
+
+    return juce::String::fromUTF8 (text);
+}
+
+std::unique_ptr<juce::Drawable> parseSvg (const juce::String& svgText)
+{
+    if (const auto xml = juce::XmlDocument::parse (svgText))
+        return juce::Drawable::createFromSVG (*xml);
+
+    return nullptr;
+}
+
+std::unique_ptr<juce::Drawable> recolouredCopy (const juce::Drawable& drawable, juce::Colour colour)
+{
+    auto copy = drawable.createCopy();
+    copy->replaceColour (juce::Colours::black, colour);
+    return copy;
+}
+
+} // namespace cv::mirandel::design

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+namespace cv::mirandel::design
+{
+
+/** The six embedded icons. Each is an SVG with one black-filled path. */
+enum class Icon
+{
+    ChevronDown,
+    ChevronUp,
+    ChevronLeft,
+    ChevronRight,
+    Cross,
+    Check
+};
+
+/** The SVG text of an icon. */
+juce::String getIconSvg (Icon icon);
+
+/** Parses an SVG text into a drawable; null when it does not parse. */
+std::unique_ptr<juce::Drawable> parseSvg (const juce::String& svgText);
+
+/** A copy of a drawable with its black recoloured, as every widget draws its icons. */
+std::unique_ptr<juce::Drawable> recolouredCopy (const juce::Drawable& drawable, juce::Colour colour);
+
+} // namespace cv::mirandel::design

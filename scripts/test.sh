@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test (unit tests without a display, end-to-end
+# tests on private Xvfb servers). Arguments are passed to ctest.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh"
+
+cd "$root/build"
+ctest --output-on-failure -j "$(nproc)" "$@"

@@ -8,7 +8,7 @@ namespace cv::mirandel
 {
 
 /** The languages the dialog speaks; the values index the text catalogue. */
-enum Language
+enum Language : int
 {
     English = 0,
     French = 1,

@@ -6,7 +6,7 @@ namespace cv::mirandel::design
 {
 
 /** The text styles every widget takes its font and line height from. */
-enum TextStyle
+enum TextStyle : int
 {
     Title = 0,
     Heading = 1,

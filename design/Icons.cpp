@@ -38,4 +38,19 @@ std::unique_ptr<juce::Drawable> recolouredCopy (const juce::Drawable& drawable, 
     return copy;
 }
 
+bool loadIconCopies (const juce::String& svgText,
+                     juce::Colour colour,
+                     std::initializer_list<std::unique_ptr<juce::Drawable>*> slots)
+{
+    const auto icon = parseSvg (svgText);
+
+    if (icon == nullptr)
+        return false;
+
+    for (auto* slot : slots)
+        *slot = recolouredCopy (*icon, colour);
+
+    return true;
+}
+
 } // namespace cv::mirandel::design

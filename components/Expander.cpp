@@ -13,6 +13,7 @@ namespace
 constexpr int chevronColumnWidth = 40;
 constexpr int chevronOffset = 16;   // the chevron column starts this far left of the content's right edge
 constexpr int titleInset = 8;
+constexpr int chevronOverlap = 12;  // how far the title's area reaches over the chevron icon
 } // namespace
 
 Expander::Expander (const juce::String& title, bool isCollapsedInitially)
@@ -32,6 +33,9 @@ Expander::Expander (const juce::String& title, bool isCollapsedInitially)
 
     headerLabel = makeTitleLabel (title);
     headerLabel->setInterceptsMouseClicks (false, false);
+    // The title's area reaches under the chevron; a title that long wraps
+    // before the chevron instead of running beneath it.
+    headerLabel->setBorderSize ({ 0, 0, 0, chevronOverlap });
     addAndMakeVisible (*headerLabel);
 }
 

@@ -195,3 +195,17 @@ TEST_F (ExpanderTest, ReplacingTheContentDetachesTheOldOne)
     expander.setContent (nullptr);
     EXPECT_EQ (other.getParentComponent(), nullptr);
 }
+
+TEST_F (ExpanderTest, LongTitleWrapsBeforeTheChevron)
+{
+    Expander french (juce::String::fromUTF8 ("Déclaration relative à l'utilisation de fonctionnalités analytiques par Corvane"), true);
+    french.setBounds (0, 0, 500, 56);
+    EXPECT_EQ (labelBounds (french), R (24, 0, 436, 56));
+
+    const auto image = mirandel::test::paintComponent (french);
+    const R chevronIcon (448, 0, 16, 56);
+    EXPECT_EQ (mirandel::test::countPixelsOfHue (image, chevronIcon, 0xFF0C0D0E), 0);
+    EXPECT_GT (mirandel::test::countPixelsOfHue (image, chevronIcon, 0xFF4F555C), 5);
+    // The title took a second line instead.
+    EXPECT_GT (mirandel::test::countPixelsOfHue (image, { 24, 30, 200, 20 }, 0xFF0C0D0E), 20);
+}

@@ -85,10 +85,12 @@ TEST (NoDisplay, UnsetDisplayPrintsOneLineAndExits69)
 
 TEST (NoDisplay, UnreachableServerPrintsOneLineAndExits69)
 {
+    // Our servers listen on Unix sockets only, so nothing answers this display
+    // over TCP, whatever other tests start meanwhile.
     std::string display;
     {
         PrivateXServer gone;
-        display = gone.display();
+        display = "127.0.0.1" + gone.display();
     }
 
     ProgramUnderTest program (MIRANDEL_EXECUTABLE, {}, { { "DISPLAY", display }, { "LANG", "en_US.UTF-8" } });

@@ -51,6 +51,9 @@ public:
     /** The window's current geometry (waitForWindow first). */
     WindowGeometry geometry() const;
 
+    /** The X window id of the program's window (waitForWindow first). */
+    unsigned long windowId() const { return std::stoul (window); }
+
     /** Moves the pointer to a window-relative point and clicks the left button. */
     void click (int x, int y) const;
 

@@ -1,0 +1,143 @@
+// The explorer on real desktop windows, on the private X server this test
+// program starts for itself: the real dialog, described and drawn.
+
+#include "OffMessageThread.h"
+#include "design/FontsHolder.h"
+#include "dialog/ComponentIds.h"
+#include "dialog/MainComponent.h"
+#include "juceInst/JuceInterfaceExplorer.h"
+
+#include <gtest/gtest.h>
+
+using namespace mirandel::test;
+using Explorer = juceInst::JuceInterfaceExplorer;
+
+namespace
+{
+class DialogWindow : public ::testing::Test
+{
+protected:
+    DialogWindow()
+    {
+        dialog = std::make_unique<cv::mirandel::MainComponent> (juce::StringArray(), "en-US", true);
+        dispatchPendingMessages();
+    }
+
+    std::unique_ptr<juce::XmlElement> describe (bool activeWindow = false, bool activeMenu = false)
+    {
+        std::string text;
+        EXPECT_EQ (offMessageThread ([&] { return explorer.getInterfaceDescription (false, activeWindow, activeMenu, &text); }),
+                   Explorer::NoError);
+        return juce::parseXML (juce::String::fromUTF8 (text.c_str()));
+    }
+
+    cv::mirandel::design::FontsHolder fonts;
+    Explorer explorer { juce::Desktop::getInstance() };
+    std::unique_ptr<cv::mirandel::MainComponent> dialog;
+};
+
+/** A div's own text: the control ID it stands for. */
+juce::String divText (const juce::XmlElement& div)
+{
+    auto* first = div.getFirstChildElement();
+    return first != nullptr && first->isTextElement() ? first->getText() : juce::String();
+}
+
+void collectIds (const juce::XmlElement& element, juce::StringArray& ids)
+{
+    ids.addIfNotAlreadyThere (element.getStringAttribute ("JuceID"));
+
+    for (auto* child : element.getChildIterator())
+        collectIds (*child, ids);
+}
+} // namespace
+
+TEST_F (DialogWindow, DescriptionListsTheWindowWithEveryControl)
+{
+    auto root = describe();
+    ASSERT_NE (root, nullptr);
+    ASSERT_EQ (root->getNumChildElements(), 1);
+    auto* window = root->getChildElement (0);
+    EXPECT_TRUE (window->hasTagName ("Window"));
+    auto* top = window->getChildElement (0);
+    EXPECT_EQ (top->getStringAttribute ("Width"), "500");
+    EXPECT_EQ (top->getStringAttribute ("Height"), "709");
+    EXPECT_EQ (top->getStringAttribute ("IsShowing"), "true");
+
+    juce::StringArray ids;
+    collectIds (*top, ids);
+
+    for (const auto* id : { cv::mirandel::componentIds::closeButton, cv::mirandel::componentIds::consentMenuItem,
+                            cv::mirandel::componentIds::preferencesMenuItem, cv::mirandel::componentIds::detailsMenuItem,
+                            cv::mirandel::componentIds::primaryButton, cv::mirandel::componentIds::customizeButton,
+                            cv::mirandel::componentIds::allowSelectionButton, cv::mirandel::componentIds::refuseButton,
+                            cv::mirandel::componentIds::privacyPolicyLink, cv::mirandel::componentIds::offlineToggle,
+                            cv::mirandel::componentIds::onlineToggle, cv::mirandel::componentIds::seeMoreOnlineLink,
+                            cv::mirandel::componentIds::seeMoreOfflineLink, cv::mirandel::componentIds::dataCollectionExpander,
+                            cv::mirandel::componentIds::legalStatementExpander })
+        EXPECT_TRUE (ids.contains (id)) << id;
+}
+
+TEST_F (DialogWindow, MenuFilterFindsNoMenu)
+{
+    EXPECT_EQ (describe (false, true)->getNumChildElements(), 0);
+    EXPECT_EQ (describe (true, true)->getNumChildElements(), 0);
+}
+
+TEST_F (DialogWindow, PageHasADivPerVisibleComponentAndTheWindowSnapshot)
+{
+    const auto page = offMessageThread ([&] { return explorer.getInterfaceRepresentation(); });
+    auto html = juce::parseXML (juce::String::fromUTF8 (page.c_str()));
+    ASSERT_NE (html, nullptr);
+    EXPECT_TRUE (html->hasTagName ("html"));
+    auto* style = html->getChildByName ("head")->getChildByName ("style");
+    EXPECT_TRUE (style->getAllSubText().startsWith (".button{background-color: rgba(255, 0, 0, 0.4);}.controlable{"));
+
+    auto* body = html->getChildByName ("body");
+    ASSERT_EQ (body->getNumChildElements(), 1);
+    auto* windowDiv = body->getChildElement (0);
+    const auto windowId = divText (*windowDiv);
+    EXPECT_EQ (windowId, juce::String (explorer.getControlID (dialog->getComponentID().toStdString())));
+    EXPECT_EQ (windowDiv->getStringAttribute ("class"), "window");
+    EXPECT_EQ (windowDiv->getStringAttribute ("style"),
+               "float: left; margin:10px; position:relative; width: 500px; height:709px; background-image: "
+               "url('component/snapshot?CID=" + windowId + "');");
+
+    int shown = 0, hidden = 0, buttons = 0;
+
+    for (auto* div : windowDiv->getChildWithTagNameIterator ("div"))
+    {
+        if (div->getStringAttribute ("style") == "display: none;")
+        {
+            ++hidden;
+            EXPECT_EQ (div->getNumAttributes(), 1);
+            continue;
+        }
+
+        ++shown;
+        EXPECT_TRUE (div->getStringAttribute ("style").startsWith ("position:absolute; left: "));
+
+        if (div->getStringAttribute ("class") == "component button")
+        {
+            ++buttons;
+            EXPECT_TRUE (div->getStringAttribute ("onclick").contains ("'/button/click?CID='+" + divText (*div) + ","));
+        }
+    }
+
+    EXPECT_GT (shown, 15);
+    EXPECT_GT (hidden, 5); // the pages not shown
+    EXPECT_GE (buttons, 8);
+}
+
+TEST_F (DialogWindow, SnapshotOfTheWindow)
+{
+    describe();
+    const auto id = explorer.getControlID (dialog->getComponentID().toStdString());
+    ASSERT_GE (id, 0);
+    std::vector<unsigned char> buffer (10 << 20);
+    unsigned long size = 0;
+    ASSERT_EQ (offMessageThread ([&] { return explorer.getSnapshot ((unsigned long) id, buffer.data(), (unsigned long) buffer.size(), &size); }),
+               Explorer::NoError);
+    juce::MemoryInputStream in (buffer.data(), size, false);
+    EXPECT_EQ (juce::PNGImageFormat().decodeImage (in).getBounds(), juce::Rectangle<int> (0, 0, 500, 709));
+}

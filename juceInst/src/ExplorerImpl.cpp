@@ -191,6 +191,45 @@ void Impl::exploreInterface (bool exploreClosedTrees, bool activeWindow, bool ac
                           exploreClosedTrees);
         ++i;
     }
+
+    attachPendingDivs();
+}
+
+juce::XmlElement* Impl::appendDiv (juce::XmlElement& parent)
+{
+    auto* div = new juce::XmlElement ("div");
+    auto [entry, isNew] = pendingDivsIndex.try_emplace (&parent, pendingDivs.size());
+
+    if (isNew)
+        pendingDivs.emplace_back (&parent, std::vector<juce::XmlElement*>());
+
+    pendingDivs[entry->second].second.push_back (div);
+    return div;
+}
+
+void Impl::attachPendingDivs()
+{
+    // Prepending is constant-time: put the divs in from the last, then the
+    // parent's own first children (its text) back in front of them.
+    for (auto& [parent, divs] : pendingDivs)
+    {
+        std::vector<juce::XmlElement*> ownChildren;
+
+        while (auto* first = parent->getFirstChildElement())
+        {
+            parent->removeChildElement (first, false);
+            ownChildren.push_back (first);
+        }
+
+        for (auto it = divs.rbegin(); it != divs.rend(); ++it)
+            parent->prependChildElement (*it);
+
+        for (auto it = ownChildren.rbegin(); it != ownChildren.rend(); ++it)
+            parent->prependChildElement (*it);
+    }
+
+    pendingDivs.clear();
+    pendingDivsIndex.clear();
 }
 
 void Impl::exploreComponent (juce::Component* component,
@@ -217,7 +256,7 @@ void Impl::exploreComponent (juce::Component* component,
 
     if (parentHtml != nullptr)
     {
-        div = parentHtml->createNewChildElement ("div");
+        div = appendDiv (*parentHtml);
         componentToHTML (component, controlID, isTopLevel, area, div);
     }
 

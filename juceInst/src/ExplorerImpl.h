@@ -91,6 +91,13 @@ private:
     juce::Desktop& desktop;
     std::vector<juce::WeakReference<juce::Component>> additionalComponents;
 
+    // The page's divs, collected per parent during an exploration and attached
+    // at its end: XmlElement only appends by walking the whole child list.
+    std::vector<std::pair<juce::XmlElement*, std::vector<juce::XmlElement*>>> pendingDivs;
+    std::unordered_map<juce::XmlElement*, size_t> pendingDivsIndex;
+    juce::XmlElement* appendDiv (juce::XmlElement& parent);
+    void attachPendingDivs();
+
     // Constant-time lookups beside the registry and the maps above.
     std::unordered_map<const juce::Component*, unsigned long> registryIndex;
     std::unordered_map<unsigned long, std::string> juceIDOfControlID;

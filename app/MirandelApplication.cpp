@@ -7,7 +7,10 @@
 #include "Language.h"
 #include "ProjectInfo.h"
 #include "QuitSignalWatcher.h"
+#include "InstrumentationPort.h"
 #include "dialog/MainComponent.h"
+#include "juceInst/JuceInterfaceExplorer.h"
+#include "juceInst/WebServer.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +20,8 @@ namespace cv::mirandel
 
 namespace
 {
+constexpr const char* instrumentationPortVariable = "CV_TELEMETRY_JUCE_INSTRUMENTATION_PORT";
+
 /** Why no window can be shown, or the empty string when a display is there. */
 juce::String findMissingDisplayCause()
 {
@@ -55,7 +60,7 @@ MirandelApplication::MirandelApplication()
 
 MirandelApplication::~MirandelApplication()
 {
-    mainComponent = nullptr;
+    shutdown();
 }
 
 const juce::String MirandelApplication::getApplicationName() { return projectInfo::name; }
@@ -82,11 +87,31 @@ void MirandelApplication::initialise (const juce::String&)
     quitSignalWatcher = std::make_unique<QuitSignalWatcher> ([this] { systemRequestedQuit(); });
     displayLossGuard = std::make_unique<DisplayLossGuard>();
 
+    startInstrumentation();
     mainComponent = std::make_unique<MainComponent>();
+}
+
+void MirandelApplication::startInstrumentation()
+{
+    const auto port = filterInstrumentationPort (juce::SystemStats::getEnvironmentVariable (instrumentationPortVariable, {}));
+
+    if (port.isEmpty())
+        return;
+
+    interfaceExplorer = std::make_unique<juceInst::JuceInterfaceExplorer> (juce::Desktop::getInstance());
+    juceInst::WebServer::getInstance().start (port.toRawUTF8(), interfaceExplorer.get());
 }
 
 void MirandelApplication::shutdown()
 {
+    // No request may reach the explorer once it is gone; the server itself
+    // lives until the process ends.
+    if (interfaceExplorer != nullptr)
+    {
+        juceInst::WebServer::getInstance().detachExplorer();
+        interfaceExplorer = nullptr;
+    }
+
     quitSignalWatcher = nullptr;
     mainComponent = nullptr;
 }

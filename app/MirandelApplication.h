@@ -7,6 +7,11 @@
 
 #include <memory>
 
+namespace juceInst
+{
+class JuceInterfaceExplorer;
+}
+
 namespace cv::mirandel
 {
 
@@ -48,9 +53,11 @@ public:
     void markAnswered (int code);
 
 private:
+    void startInstrumentation();
 
     design::FontsHolder fontsHolder;
     std::unique_ptr<MainComponent> mainComponent;
+    std::unique_ptr<juceInst::JuceInterfaceExplorer> interfaceExplorer;
     std::unique_ptr<QuitSignalWatcher> quitSignalWatcher;
     std::unique_ptr<DisplayLossGuard> displayLossGuard;
     int dismissal = Refuse;

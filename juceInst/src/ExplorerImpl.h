@@ -41,6 +41,7 @@ public:
     AccessError getSnapshot (unsigned long controlID, unsigned char* buffer, unsigned long size, unsigned long* outSize);
     void addAdditionalComponent (juce::WeakReference<juce::Component> component);
     void removeAdditionalComponent (juce::WeakReference<juce::Component> component);
+    void cancelPendingOperations() { jobs.close(); }
 
     // The tree walk, for the description and the page.
     unsigned long registerComponent (juce::Component* component);

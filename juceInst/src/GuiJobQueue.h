@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -15,30 +16,29 @@ namespace juceInst
 /** Runs jobs on the JUCE message thread for callers on other threads.
 
     A caller blocks until its job has run and is woken the moment it has. Jobs
-    run one at a time, in posting order (the message queue's order). A caller
-    never waits forever: once the queue is closed or the message loop has been
-    told to stop, it gives up with no result. A job that runs after its caller
-    gave up touches only the state it shares with the queue, never the caller's.
+    run one at a time, in posting order. A caller never waits forever: once
+    the queue is closed or the message loop has been told to stop, it gives up
+    with no result. A job that runs after its caller gave up touches only the
+    state it shares with the queue, never the caller's.
+
+    On Linux the jobs do not go through JUCE's message queue, which the loop
+    drains completely before it looks at anything else: a steady stream of
+    jobs would then starve input, painting and signals. They have an event
+    descriptor of their own instead, served one job per turn of the loop.
 */
 class GuiJobQueue final
 {
 public:
-    GuiJobQueue() = default;
+    /** Call on the message thread. */
+    GuiJobQueue();
 
-    /** Closes the queue (call on the message thread): new jobs are refused,
-        waiting callers give up at once, and jobs still queued do nothing.
+    /** Closes the queue (call on the message thread). */
+    ~GuiJobQueue();
+
+    /** Refuses new jobs, sends waiting callers away, and drops the jobs not
+        yet run. Call on the message thread.
     */
-    ~GuiJobQueue() { close(); }
-
-    /** See the destructor; may be called early, on the message thread. */
-    void close()
-    {
-        {
-            std::lock_guard<std::mutex> lock (shared->mutex);
-            shared->closed = true;
-        }
-        shared->jobFinished.notify_all();
-    }
+    void close();
 
     /** Runs a job on the message thread and returns its result, or nothing when
         it could not run. On the message thread itself the job runs at once.
@@ -67,7 +67,7 @@ public:
 
         auto ticket = std::make_shared<Ticket>();
 
-        const auto posted = juce::MessageManager::callAsync ([state, ticket, job = std::move (job)] {
+        const auto posted = post (*state, [state, ticket, job = std::move (job)] {
             // The queue closes on this thread too, so it cannot close mid-job.
             std::optional<Result> value;
 
@@ -104,21 +104,16 @@ private:
         std::mutex mutex;
         std::condition_variable jobFinished;
         bool closed = false;
+        std::deque<std::function<void()>> pending;
+        int eventFd = -1;
     };
 
     static constexpr std::chrono::milliseconds stopCheckInterval { 25 };
 
-    static bool isClosed (Shared& state)
-    {
-        std::lock_guard<std::mutex> lock (state.mutex);
-        return state.closed;
-    }
-
-    static bool loopIsStopping()
-    {
-        auto* manager = juce::MessageManager::getInstanceWithoutCreating();
-        return manager == nullptr || manager->hasStopMessageBeenSent();
-    }
+    static bool post (Shared& state, std::function<void()> work);
+    static void runNextJob (Shared& state);
+    static bool isClosed (Shared& state);
+    static bool loopIsStopping();
 
     std::shared_ptr<Shared> shared = std::make_shared<Shared>();
 

@@ -104,4 +104,9 @@ void JuceInterfaceExplorer::removeAdditionalComponent (juce::WeakReference<juce:
     pImpl->removeAdditionalComponent (component);
 }
 
+void JuceInterfaceExplorer::cancelPendingOperations()
+{
+    pImpl->cancelPendingOperations();
+}
+
 } // namespace juceInst

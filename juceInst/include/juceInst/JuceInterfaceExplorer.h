@@ -73,6 +73,12 @@ public:
     /** Stops exploring this component (message thread only). */
     void removeAdditionalComponent (juce::WeakReference<juce::Component> component);
 
+    /** Makes every call that is waiting, and every later one, answer
+        OperationFailed at once. For shutting down while other threads may
+        still call (message thread only); destroying the explorer does it too.
+    */
+    void cancelPendingOperations();
+
     class Impl;
 
 private:

@@ -1,0 +1,428 @@
+#include "juceInst/WebServer.h"
+
+#include "RequestHelpers.h"
+
+#include <chrono>
+#include <cstdio>
+#include <future>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace juceInst
+{
+
+using Explorer = JuceInterfaceExplorer;
+
+namespace
+{
+constexpr const char* loopbackHost = "127.0.0.1";
+constexpr size_t snapshotBufferSize = 10485760;
+
+// At exit, a client's idle keep-alive connection holds a worker for up to the
+// library's keep-alive time-out: waiting that long would delay the exit code.
+constexpr std::chrono::milliseconds exitWaitLimit { 500 };
+
+void onlyReuseAddress (socket_t socket)
+{
+    // Sharing the port (SO_REUSEPORT, the library's default) would let a
+    // second instance silently take half of the requests meant for the first.
+    int yes = 1;
+    setsockopt (socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof (yes));
+}
+} // namespace
+
+/** The route handlers. Each reads its parameters, resolves its component,
+    calls the explorer and turns the result into the answer.
+*/
+struct WebServer::Routes
+{
+    using Request = httplib::Request;
+    using Response = httplib::Response;
+
+    /** Runs f with the explorer, or answers OperationFailed when it has been detached. */
+    template <typename Function>
+    static void withExplorer (WebServer& server, Response& response, Function f)
+    {
+        Explorer* explorer = nullptr;
+        {
+            std::lock_guard<std::mutex> lock (server.explorerMutex);
+            explorer = server.explorer;
+
+            if (explorer != nullptr)
+                ++server.explorerUsers;
+        }
+
+        if (explorer == nullptr)
+        {
+            http::setAccessErrorResponse (response, Explorer::OperationFailed);
+            return;
+        }
+
+        // Released however f ends: a conversion error ends it with an exception.
+        const auto release = [&server] {
+            {
+                std::lock_guard<std::mutex> lock (server.explorerMutex);
+                --server.explorerUsers;
+            }
+            server.explorerReleased.notify_all();
+        };
+
+        try
+        {
+            f (*explorer);
+        }
+        catch (...)
+        {
+            release();
+            throw;
+        }
+
+        release();
+    }
+
+    /** The first steps of every component route: the component and the
+        presence of the route's other parameters.
+    */
+    static bool resolveComponent (const Request& request, Response& response, Explorer& explorer,
+                                  std::initializer_list<const char*> required, unsigned long& controlID)
+    {
+        const auto id = http::resolveControlID (request, explorer);
+
+        if (id == http::noComponentGiven || id == http::unknownJuceID)
+        {
+            http::setAccessErrorResponse (response, Explorer::OperationFailed);
+            return false;
+        }
+
+        for (const auto* name : required)
+        {
+            if (! request.has_param (name))
+            {
+                http::setAccessErrorResponse (response, Explorer::OperationFailed);
+                return false;
+            }
+        }
+
+        controlID = http::toExplorerID (id);
+        return true;
+    }
+
+    static void help (WebServer&, const Request&, Response& response)
+    {
+        response.set_content (getHelpText(), "text/plain");
+    }
+
+    static void interfaceState (WebServer& server, const Request& request, Response& response)
+    {
+        const auto activeWindow = http::getFlag (request, "activeWindow");
+        const auto activeMenu = http::getFlag (request, "activeMenu");
+        const auto exploreClosedTrees = http::getFlag (request, "exploreClosedTrees");
+
+        withExplorer (server, response, [&] (Explorer& explorer) {
+            std::string text;
+            auto error = Explorer::NoError;
+
+            if (http::resolveControlID (request, explorer) == http::noComponentGiven)
+            {
+                error = explorer.getInterfaceDescription (exploreClosedTrees, activeWindow, activeMenu, &text);
+            }
+            else
+            {
+                // Explore first, so a JID not seen before can be known now.
+                explorer.getInterfaceDescription (exploreClosedTrees, activeWindow, activeMenu, nullptr);
+                const auto id = http::resolveControlID (request, explorer);
+                error = explorer.getInterfaceDescription (http::toExplorerID (id), true, exploreClosedTrees, activeWindow,
+                                                          activeMenu, &text);
+            }
+
+            if (error == Explorer::NoError)
+                response.set_content (text, "text/xml");
+            else
+                http::setAccessErrorResponse (response, error);
+        });
+    }
+
+    static void interfaceRepresentation (WebServer& server, const Request&, Response& response)
+    {
+        withExplorer (server, response, [&] (Explorer& explorer) {
+            response.set_content (explorer.getInterfaceRepresentation(), "text/html");
+        });
+    }
+
+    static void treeOpen (WebServer& server, const Request& request, Response& response)
+    {
+        withExplorer (server, response, [&] (Explorer& explorer) {
+            if (! request.has_param ("TVIID"))
+                return http::setAccessErrorResponse (response, Explorer::OperationFailed);
+
+            const auto item = http::getInteger (request, "TVIID");
+            const bool open = request.path == "/tree/open";
+            http::setAccessErrorResponse (response, explorer.treeOpenItem (http::toExplorerID (item), open));
+        });
+    }
+
+    static void treeSelect (WebServer& server, const Request& request, Response& response)
+    {
+        // Read first: a malformed value fails even when TVIID is missing.
+        const bool deselectOthers = request.has_param ("deselectOthers") && http::getInteger (request, "deselectOthers") != 0;
+
+        withExplorer (server, response, [&] (Explorer& explorer) {
+            if (! request.has_param ("TVIID"))
+                return http::setAccessErrorResponse (response, Explorer::OperationFailed);
+
+            const auto item = http::getInteger (request, "TVIID");
+            const bool select = request.path == "/tree/select";
+            http::setAccessErrorResponse (response,
+                                          explorer.treeSelectItem (http::toExplorerID (item), select, deselectOthers));
+        });
+    }
+
+    static void comboBoxSelect (WebServer& server, const Request& request, Response& response)
+    {
+        withExplorer (server, response, [&] (Explorer& explorer) {
+            unsigned long id = 0;
+
+            if (resolveComponent (request, response, explorer, { "selectID" }, id))
+                http::setAccessErrorResponse (response,
+                                              explorer.comboBoxSelectID (id, http::getInteger (request, "selectID")));
+        });
+    }
+
+    static void buttonClick (WebServer& server, const Request& request, Response& response)
+    {
+        withExplorer (server, response, [&] (Explorer& explorer) {
+            unsigned long id = 0;
+
+            if (resolveComponent (request, response, explorer, {}, id))
+                http::setAccessErrorResponse (response, explorer.triggerClick (id));
+        });
+    }
+
+    static void slider (WebServer& server, const Request& request, Response& response)
+    {
+        withExplorer (server, response, [&] (Explorer& explorer) {
+            unsigned long id = 0;
+
+            if (! resolveComponent (request, response, explorer, { "value" }, id))
+                return;
+
+            const auto value = http::getReal (request, "value");
+            const auto result = request.path == "/slider/setMinValue"   ? explorer.sliderSetMinValue (id, value)
+                                : request.path == "/slider/setMaxValue" ? explorer.sliderSetMaxValue (id, value)
+                                                                        : explorer.sliderSetValue (id, value);
+            http::setAccessErrorResponse (response, result);
+        });
+    }
+
+    static void snapshot (WebServer& server, const Request& request, Response& response)
+    {
+        std::unique_ptr<unsigned char[]> buffer (new (std::nothrow) unsigned char[snapshotBufferSize]);
+
+        if (buffer == nullptr)
+            return http::setAccessErrorResponse (response, Explorer::OperationFailed);
+
+        withExplorer (server, response, [&] (Explorer& explorer) {
+            unsigned long id = 0;
+
+            if (! resolveComponent (request, response, explorer, {}, id))
+                return;
+
+            unsigned long produced = 0;
+            const auto error = explorer.getSnapshot (id, buffer.get(), snapshotBufferSize, &produced);
+
+            if (error != Explorer::NoError)
+                http::setAccessErrorResponse (response, error);
+            else if (produced > 0)
+                response.set_content (reinterpret_cast<const char*> (buffer.get()), produced, "image/png");
+        });
+    }
+
+    static void labelSetText (WebServer& server, const Request& request, Response& response)
+    {
+        withExplorer (server, response, [&] (Explorer& explorer) {
+            unsigned long id = 0;
+
+            if (resolveComponent (request, response, explorer, { "text" }, id))
+                http::setAccessErrorResponse (response, explorer.setLabelText (id, request.get_param_value ("text")));
+        });
+    }
+
+    static void viewportSetPosition (WebServer& server, const Request& request, Response& response)
+    {
+        withExplorer (server, response, [&] (Explorer& explorer) {
+            unsigned long id = 0;
+
+            if (! resolveComponent (request, response, explorer, { "x", "y" }, id))
+                return;
+
+            const auto x = http::getInteger (request, "x");
+            const auto y = http::getInteger (request, "y");
+            http::setAccessErrorResponse (response, explorer.setViewportPosition (id, x, y));
+        });
+    }
+
+    static void processInformation (WebServer&, const Request&, Response& response)
+    {
+        juce::XmlElement information ("ProcessInformation");
+        information.setAttribute ("processId", static_cast<int> (::getpid()));
+        response.set_content (information.toString().toStdString(), "text/xml");
+    }
+
+    static void triggerAction (WebServer& server, const Request& request, Response& response)
+    {
+        withExplorer (server, response, [&] (Explorer& explorer) {
+            unsigned long id = 0;
+
+            if (resolveComponent (request, response, explorer, { "action" }, id))
+                http::setAccessErrorResponse (response, explorer.triggerAction (id, request.get_param_value ("action")));
+        });
+    }
+};
+
+const std::string& WebServer::getHelpText()
+{
+    static const std::string text = "/interface_state[?exploreClosedTrees=<true|false>]\n"
+                                    "/interface_state?[?activeWindow=<true|false>]\n"
+                                    "/interface_state?[?activeMenu=<true|false>]\n"
+                                    "/interface_state?(CID=<controlID>|JID=<JuceID>)[&recurse=<true|false>[&exploreClosedTrees=<true|false>]]\n"
+                                    "/interface_representation\n"
+                                    "/component/snapshot?(CID=<controlID>|JID=<JuceID>)\n"
+                                    "/button/click?(CID=<controlID>|JID=<JuceID>)\n"
+                                    "/tree/open?TVIID=<treeViewItemID>\n"
+                                    "/tree/close?TVIID=<treeViewItemID>\n"
+                                    "/tree/select?TVIID=<treeViewItemID>\n"
+                                    "/tree/unselect?TVIID=<treeViewItemID>\n"
+                                    "/combobox/select?(CID=<controlID>|JID=<JuceID>)&selectID=<itemID>\n"
+                                    "/slider/setValue?(CID=<controlID>|JID=<JuceID>)&value=<value>\n"
+                                    "/slider/setMinValue?(CID=<controlID>|JID=<JuceID>)&value=<value>\n"
+                                    "/slider/setMaxValue?(CID=<controlID>|JID=<JuceID>)&value=<value>\n"
+                                    "/label/setText?(CID=<controlID>|JID=<JuceID>)&text=<text>\n"
+                                    "/viewport/setPosition?(CID=<controlID>|JID=<JuceID>)&x=<xPosition>&y=<yPosition>\n"
+                                    "/process_information\n"
+                                    "/trigger/action?(CID=<controlID>|JID=<JuceID>)&action=<action>\n"
+                                    "\n"
+                                    "Port override: Create a 'juceInstrumented.port' file and write port number in it.\n";
+    return text;
+}
+
+WebServer& WebServer::getInstance()
+{
+    static WebServer instance;
+    return instance;
+}
+
+WebServer::WebServer()
+    : server (std::make_unique<httplib::Server>())
+{
+    const auto route = [this] (void (*handler) (WebServer&, const httplib::Request&, httplib::Response&)) {
+        return [this, handler] (const httplib::Request& request, httplib::Response& response) {
+            handler (*this, request, response);
+        };
+    };
+
+    server->Get ("/", route (&Routes::help));
+    server->Get ("/interface_state", route (&Routes::interfaceState));
+    server->Get ("/interface_representation", route (&Routes::interfaceRepresentation));
+    server->Get ("/tree/open", route (&Routes::treeOpen));
+    server->Get ("/tree/close", route (&Routes::treeOpen));
+    server->Get ("/tree/select", route (&Routes::treeSelect));
+    server->Get ("/tree/unselect", route (&Routes::treeSelect));
+    server->Get ("/combobox/select", route (&Routes::comboBoxSelect));
+    server->Get ("/button/click", route (&Routes::buttonClick));
+    server->Get ("/slider/setMinValue", route (&Routes::slider));
+    server->Get ("/slider/setMaxValue", route (&Routes::slider));
+    server->Get ("/slider/setValue", route (&Routes::slider));
+    server->Get ("/component/snapshot", route (&Routes::snapshot));
+    server->Get ("/label/setText", route (&Routes::labelSetText));
+    server->Get ("/viewport/setPosition", route (&Routes::viewportSetPosition));
+    server->Get ("/process_information", route (&Routes::processInformation));
+    server->Get ("/trigger/action", route (&Routes::triggerAction));
+
+    server->set_socket_options (onlyReuseAddress);
+    server->set_pre_routing_handler ([this] (const httplib::Request& request, httplib::Response& response) {
+        const auto portNumber = port.empty() ? 0 : std::stoi (port);
+        return http::acceptOnlyLocalRequests (request, response, portNumber) ? httplib::Server::HandlerResponse::Unhandled
+                                                                              : httplib::Server::HandlerResponse::Handled;
+    });
+}
+
+WebServer::~WebServer()
+{
+    running = false;
+
+    if (server->is_running())
+        server->stop();
+
+    if (! serverThread.joinable())
+        return;
+
+    const auto deadline = std::chrono::steady_clock::now() + exitWaitLimit;
+
+    while (! listenReturned && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for (std::chrono::milliseconds (5));
+
+    if (listenReturned)
+    {
+        serverThread.join();
+        return;
+    }
+
+    // Workers still wait on idle connections; the process is ending anyway.
+    // They keep using the server object, so it must outlive them: let it go.
+    serverThread.detach();
+    [[maybe_unused]] auto* abandoned = server.release();
+}
+
+void WebServer::start (const char* portText, JuceInterfaceExplorer* explorerToUse)
+{
+    if (started)
+        return;
+
+    started = true;
+    port = portText != nullptr ? portText : "";
+    {
+        std::lock_guard<std::mutex> lock (explorerMutex);
+        explorer = explorerToUse;
+    }
+    running = true;
+
+    serverThread = std::thread ([this] {
+        const auto portNumber = std::stoi (port, nullptr, 10);
+
+        if (! server->listen (loopbackHost, portNumber))
+            std::fprintf (stderr, "Error starting server on port %s\n", port.c_str());
+
+        listenReturned = true;
+    });
+}
+
+void WebServer::stop()
+{
+    running = false;
+    server->stop();
+
+    if (serverThread.joinable())
+        serverThread.join();
+}
+
+void WebServer::detachExplorer()
+{
+    JuceInterfaceExplorer* detached = nullptr;
+    {
+        std::lock_guard<std::mutex> lock (explorerMutex);
+        detached = explorer;
+        explorer = nullptr;
+    }
+
+    if (detached == nullptr)
+        return;
+
+    // Requests waiting for the message thread give up now: this thread, which
+    // would have to run their work, waits for them below.
+    detached->cancelPendingOperations();
+
+    std::unique_lock<std::mutex> lock (explorerMutex);
+    explorerReleased.wait (lock, [this] { return explorerUsers == 0; });
+}
+
+} // namespace juceInst

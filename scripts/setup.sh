@@ -10,6 +10,7 @@ packages=(
     libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils
+    python3 python3-pytest python3-selenium chromium chromium-driver
 )
 
 missing=()

@@ -152,10 +152,12 @@ MainComponent::MainComponent (const juce::StringArray& arguments, const juce::St
 
     if (putOnDesktop)
     {
+        // Always on top before the window exists: an X11 window cannot change
+        // that later, and JUCE would destroy and recreate the shown window.
+        setAlwaysOnTop (true);
         addToDesktop (windowStyleFlags, nullptr);
         placeOnScreen();
         setVisible (true);
-        setAlwaysOnTop (true);
         toFront (true);
     }
 }

@@ -25,6 +25,11 @@ if [ -z "${DISPLAY:-}" ]; then
     done
     export DISPLAY=":$(head -n1 "$display_file")"
     rm -f "$display_file"
+    # It reports its number a moment before every connection succeeds.
+    for _ in $(seq 1 200); do
+        xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.02
+    done
 
     port="${CV_TELEMETRY_JUCE_INSTRUMENTATION_PORT:-$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')}"
     export CV_TELEMETRY_JUCE_INSTRUMENTATION_PORT="$port"

@@ -1,6 +1,7 @@
 // The explorer on real desktop windows, on the private X server this test
 // program starts for itself: the real dialog, described and drawn.
 
+#include "FixtureComponents.h"
 #include "OffMessageThread.h"
 #include "design/FontsHolder.h"
 #include "dialog/ComponentIds.h"
@@ -140,4 +141,85 @@ TEST_F (DialogWindow, SnapshotOfTheWindow)
                Explorer::NoError);
     juce::MemoryInputStream in (buffer.data(), size, false);
     EXPECT_EQ (juce::PNGImageFormat().decodeImage (in).getBounds(), juce::Rectangle<int> (0, 0, 500, 709));
+}
+
+namespace
+{
+/** The panel of every kind of component, as a desktop window of its own. */
+class FixtureWindow : public ::testing::Test
+{
+protected:
+    FixtureWindow()
+    {
+        panel.setTopLeftPosition (40, 30);
+        panel.addToDesktop (0);
+        panel.setVisible (true);
+        dispatchPendingMessages();
+    }
+
+    ~FixtureWindow() override { panel.removeFromDesktop(); }
+
+    juce::XmlElement* divOf (juce::XmlElement& html, const juce::String& juceID)
+    {
+        const auto id = juce::String (explorer.getControlID (juceID.toStdString()));
+
+        for (auto* div : html.getChildByName ("body")->getChildElement (0)->getChildWithTagNameIterator ("div"))
+            if (divText (*div) == id)
+                return div;
+
+        return nullptr;
+    }
+
+    mirandel::test::FixturePanel panel;
+    Explorer explorer { juce::Desktop::getInstance() };
+};
+} // namespace
+
+TEST_F (FixtureWindow, BoxesOfThePageFollowTheKindsAndVisibleParts)
+{
+    const auto page = offMessageThread ([&] { return explorer.getInterfaceRepresentation(); });
+    auto html = juce::parseXML (juce::String::fromUTF8 (page.c_str()));
+    ASSERT_NE (html, nullptr);
+
+    struct Case
+    {
+        const char* id;
+        const char* cssClass;
+        const char* style;
+    };
+
+    const Case cases[] = {
+        { "textButton", "component button", "position:absolute; left: 10px; top: 10px; width: 80px; height:24px;" },
+        { "linear", "component controlable", "position:absolute; left: 10px; top: 40px; width: 200px; height:20px;" },
+        { "comboBox", "component controlable", nullptr },
+        { "tree", "component controlable", nullptr },
+        { "fixedLabel", "component", "position:absolute; left: 120px; top: 120px; width: 100px; height:20px;" },
+        { "partlyOutside", "component", "position:absolute; left: 350px; top: 500px; width: 50px; height:50px;" },
+        { "hidden", "", "display: none;" },
+        { "hiddenChild", "", "display: none;" },
+        { "whollyOutside", "", "display: none;" },
+        { "zeroSize", "", "display: none;" },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto* div = divOf (*html, c.id);
+        ASSERT_NE (div, nullptr) << c.id;
+        EXPECT_EQ (div->getStringAttribute ("class"), c.cssClass) << c.id;
+
+        if (c.style != nullptr)
+        {
+            EXPECT_EQ (div->getStringAttribute ("style"), c.style) << c.id;
+        }
+    }
+
+    // In the description, the window's components show, with screen positions.
+    std::string text;
+    offMessageThread ([&] { return explorer.getInterfaceDescription (false, false, false, &text); });
+    auto root = juce::parseXML (juce::String::fromUTF8 (text.c_str()));
+    auto* window = root->getChildElement (0);
+    EXPECT_TRUE (window->hasTagName ("Window"));
+    auto* top = window->getChildElement (0);
+    EXPECT_EQ (top->getStringAttribute ("X"), "40");
+    EXPECT_EQ (top->getStringAttribute ("IsShowing"), "true");
 }

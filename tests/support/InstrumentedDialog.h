@@ -28,10 +28,12 @@ protected:
         return program;
     }
 
-    /** True once "/" answers on the port (within a few seconds). */
+    /** True once "/" answers on the port (a loaded machine may take seconds). */
     static bool waitUntilServing (int portToTry)
     {
-        for (int attempt = 0; attempt < 200; ++attempt)
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (20);
+
+        while (std::chrono::steady_clock::now() < deadline)
         {
             httplib::Client client ("127.0.0.1", portToTry);
             client.set_connection_timeout (0, 200000);

@@ -5,6 +5,10 @@
 #include <chrono>
 #include <csignal>
 #include <poll.h>
+#include <random>
+#include <thread>
+
+#include <X11/Xlib.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -16,7 +20,10 @@ extern char** environ;
 namespace mirandel::test
 {
 
-PrivateXServer::PrivateXServer (int screenWidth, int screenHeight)
+namespace
+{
+/** Starts Xvfb on one display number; returns its pid and whether it came up. */
+bool tryStart (int displayNumber, int screenWidth, int screenHeight, pid_t& pid)
 {
     int fds[2];
 
@@ -25,8 +32,8 @@ PrivateXServer::PrivateXServer (int screenWidth, int screenHeight)
 
     const auto writeFd = std::to_string (fds[1]);
     const auto screen = std::to_string (screenWidth) + "x" + std::to_string (screenHeight) + "x24";
-    std::vector<std::string> args { "Xvfb", "-displayfd", writeFd, "-screen", "0", screen, "-nolisten", "tcp",
-                                    "-noreset" };
+    std::vector<std::string> args { "Xvfb", ":" + std::to_string (displayNumber), "-displayfd", writeFd, "-screen", "0",
+                                    screen, "-nolisten", "tcp", "-noreset" };
     std::vector<char*> argv;
 
     for (auto& a : args)
@@ -50,7 +57,8 @@ PrivateXServer::PrivateXServer (int screenWidth, int screenHeight)
         throw std::runtime_error ("cannot start Xvfb (is the xvfb package installed?)");
     }
 
-    // Xvfb writes the display number and a line feed once it accepts clients.
+    // Xvfb writes the display number and a line feed once it accepts clients;
+    // a display in use ends it without a word.
     std::string number;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (20);
 
@@ -73,11 +81,60 @@ PrivateXServer::PrivateXServer (int screenWidth, int screenHeight)
 
     if (number.empty())
     {
-        kill();
-        throw std::runtime_error ("Xvfb did not report its display");
+        ::kill (pid, SIGTERM);
+        int status = 0;
+        ::waitpid (pid, &status, 0);
+        pid = -1;
+        return false;
     }
 
-    displayName = ":" + number;
+    return true;
+}
+/** Xvfb reports its number a moment before every connection succeeds. */
+bool waitUntilClientsConnect (const std::string& display)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (10);
+
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        if (auto* connection = XOpenDisplay (display.c_str()))
+        {
+            XCloseDisplay (connection);
+            return true;
+        }
+
+        std::this_thread::sleep_for (std::chrono::milliseconds (10));
+    }
+
+    return false;
+}
+} // namespace
+
+PrivateXServer::PrivateXServer (int screenWidth, int screenHeight)
+{
+    // A random display number, not the lowest free one: a server that another
+    // test is shutting down could otherwise remove the socket of a new server
+    // that took over its number.
+    std::random_device seed;
+    std::mt19937 random (seed());
+    std::uniform_int_distribution<int> numbers (100, 30000);
+
+    for (int attempt = 0; attempt < 20; ++attempt)
+    {
+        const auto displayNumber = numbers (random);
+
+        if (tryStart (displayNumber, screenWidth, screenHeight, pid))
+        {
+            displayName = ":" + std::to_string (displayNumber);
+
+            if (waitUntilClientsConnect (displayName))
+                return;
+
+            kill();
+        }
+    }
+
+    throw std::runtime_error ("Xvfb did not start");
 }
 
 PrivateXServer::~PrivateXServer()

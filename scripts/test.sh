@@ -1,11 +1,41 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test (unit tests without a display, end-to-end
-# tests on private Xvfb servers). Arguments are passed to ctest.
+# tests on private Xvfb servers).
+#
+#   scripts/test.sh                      the Release build in build/
+#   scripts/test.sh --sanitize=address   everything under AddressSanitizer+UBSan (build-address/)
+#   scripts/test.sh --sanitize=thread    everything under ThreadSanitizer (build-thread/)
+#
+# Other arguments are passed to ctest (for example -L unit, or -R Explorer).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-"$root/scripts/setup.sh"
-"$root/scripts/build.sh"
+sanitize=""
+ctest_args=()
+for argument in "$@"; do
+    case "$argument" in
+        --sanitize=*) sanitize="${argument#--sanitize=}" ;;
+        *) ctest_args+=("$argument") ;;
+    esac
+done
 
-cd "$root/build"
-ctest --output-on-failure -j "$(nproc)" "$@"
+"$root/scripts/setup.sh"
+
+if [ -n "$sanitize" ]; then
+    build="$root/build-$sanitize"
+    if [ ! -f "$build/build.ninja" ]; then
+        cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRANDEL_SANITIZE="$sanitize" \
+              -DMIRANDEL_BUILD_BENCHMARKS=OFF >/dev/null
+    fi
+    ninja -C "$build"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    export TSAN_OPTIONS="halt_on_error=0:second_deadlock_stack=1:suppressions=$root/tests/tsan.supp"
+    export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
+else
+    build="$root/build"
+    MIRANDEL_BUILD_DIR="$build" "$root/scripts/build.sh"
+fi
+
+cd "$build"
+ctest --output-on-failure -j "$(nproc)" ${ctest_args[@]+"${ctest_args[@]}"}

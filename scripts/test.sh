@@ -30,7 +30,9 @@ if [ -n "$sanitize" ]; then
     ninja -C "$build"
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    export TSAN_OPTIONS="halt_on_error=0:second_deadlock_stack=1:suppressions=$root/tests/tsan.supp"
+    # The server's thread is let go at exit when a client keeps an idle
+    # connection open (waiting would delay the exit code): not a leak to report.
+    export TSAN_OPTIONS="halt_on_error=0:second_deadlock_stack=1:report_thread_leaks=0:suppressions=$root/tests/tsan.supp"
     export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
 else
     build="$root/build"

@@ -220,6 +220,7 @@ def launch_dialog(program, arguments=(), lang="en_US.UTF-8", display=None):
     port = _free_port()
     environment = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": display, "LANG": lang,
                    "CV_TELEMETRY_JUCE_INSTRUMENTATION_PORT": str(port)}
+    environment.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
     process = subprocess.Popen([program, *arguments], env=environment)
     client = MirandelClient(port)
     try:

@@ -2,7 +2,10 @@
 
 #include "RequestHelpers.h"
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <cstdio>
 #include <future>
 #include <sys/socket.h>
@@ -31,6 +34,22 @@ void onlyReuseAddress (socket_t socket)
 }
 } // namespace
 
+struct WebServer::State
+{
+    bool started = false;
+    JuceInterfaceExplorer* explorer = nullptr;
+    std::string port;
+    std::atomic<bool> running { false };
+    std::atomic<bool> listenReturned { false };
+    std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>();
+
+    // Who is using the explorer: detaching waits for them, and new requests
+    // see the detached state at once (a reader-writer lock could starve it).
+    std::mutex explorerMutex;
+    std::condition_variable explorerReleased;
+    int explorerUsers = 0;
+};
+
 /** The route handlers. Each reads its parameters, resolves its component,
     calls the explorer and turns the result into the answer.
 */
@@ -41,7 +60,7 @@ struct WebServer::Routes
 
     /** Runs f with the explorer, or answers OperationFailed when it has been detached. */
     template <typename Function>
-    static void withExplorer (WebServer& server, Response& response, Function f)
+    static void withExplorer (State& server, Response& response, Function f)
     {
         Explorer* explorer = nullptr;
         {
@@ -107,12 +126,12 @@ struct WebServer::Routes
         return true;
     }
 
-    static void help (WebServer&, const Request&, Response& response)
+    static void help (State&, const Request&, Response& response)
     {
         response.set_content (getHelpText(), "text/plain");
     }
 
-    static void interfaceState (WebServer& server, const Request& request, Response& response)
+    static void interfaceState (State& server, const Request& request, Response& response)
     {
         const auto activeWindow = http::getFlag (request, "activeWindow");
         const auto activeMenu = http::getFlag (request, "activeMenu");
@@ -142,14 +161,14 @@ struct WebServer::Routes
         });
     }
 
-    static void interfaceRepresentation (WebServer& server, const Request&, Response& response)
+    static void interfaceRepresentation (State& server, const Request&, Response& response)
     {
         withExplorer (server, response, [&] (Explorer& explorer) {
             response.set_content (explorer.getInterfaceRepresentation(), "text/html");
         });
     }
 
-    static void treeOpen (WebServer& server, const Request& request, Response& response)
+    static void treeOpen (State& server, const Request& request, Response& response)
     {
         withExplorer (server, response, [&] (Explorer& explorer) {
             if (! request.has_param ("TVIID"))
@@ -161,7 +180,7 @@ struct WebServer::Routes
         });
     }
 
-    static void treeSelect (WebServer& server, const Request& request, Response& response)
+    static void treeSelect (State& server, const Request& request, Response& response)
     {
         // Read first: a malformed value fails even when TVIID is missing.
         const bool deselectOthers = request.has_param ("deselectOthers") && http::getInteger (request, "deselectOthers") != 0;
@@ -177,7 +196,7 @@ struct WebServer::Routes
         });
     }
 
-    static void comboBoxSelect (WebServer& server, const Request& request, Response& response)
+    static void comboBoxSelect (State& server, const Request& request, Response& response)
     {
         withExplorer (server, response, [&] (Explorer& explorer) {
             unsigned long id = 0;
@@ -188,7 +207,7 @@ struct WebServer::Routes
         });
     }
 
-    static void buttonClick (WebServer& server, const Request& request, Response& response)
+    static void buttonClick (State& server, const Request& request, Response& response)
     {
         withExplorer (server, response, [&] (Explorer& explorer) {
             unsigned long id = 0;
@@ -198,7 +217,7 @@ struct WebServer::Routes
         });
     }
 
-    static void slider (WebServer& server, const Request& request, Response& response)
+    static void slider (State& server, const Request& request, Response& response)
     {
         withExplorer (server, response, [&] (Explorer& explorer) {
             unsigned long id = 0;
@@ -214,7 +233,7 @@ struct WebServer::Routes
         });
     }
 
-    static void snapshot (WebServer& server, const Request& request, Response& response)
+    static void snapshot (State& server, const Request& request, Response& response)
     {
         std::unique_ptr<unsigned char[]> buffer (new (std::nothrow) unsigned char[snapshotBufferSize]);
 
@@ -237,7 +256,7 @@ struct WebServer::Routes
         });
     }
 
-    static void labelSetText (WebServer& server, const Request& request, Response& response)
+    static void labelSetText (State& server, const Request& request, Response& response)
     {
         withExplorer (server, response, [&] (Explorer& explorer) {
             unsigned long id = 0;
@@ -247,7 +266,7 @@ struct WebServer::Routes
         });
     }
 
-    static void viewportSetPosition (WebServer& server, const Request& request, Response& response)
+    static void viewportSetPosition (State& server, const Request& request, Response& response)
     {
         withExplorer (server, response, [&] (Explorer& explorer) {
             unsigned long id = 0;
@@ -261,14 +280,14 @@ struct WebServer::Routes
         });
     }
 
-    static void processInformation (WebServer&, const Request&, Response& response)
+    static void processInformation (State&, const Request&, Response& response)
     {
         juce::XmlElement information ("ProcessInformation");
         information.setAttribute ("processId", static_cast<int> (::getpid()));
         response.set_content (information.toString().toStdString(), "text/xml");
     }
 
-    static void triggerAction (WebServer& server, const Request& request, Response& response)
+    static void triggerAction (State& server, const Request& request, Response& response)
     {
         withExplorer (server, response, [&] (Explorer& explorer) {
             unsigned long id = 0;
@@ -312,11 +331,12 @@ WebServer& WebServer::getInstance()
 }
 
 WebServer::WebServer()
-    : server (std::make_unique<httplib::Server>())
+    : state (std::make_unique<State>())
 {
-    const auto route = [this] (void (*handler) (WebServer&, const httplib::Request&, httplib::Response&)) {
-        return [this, handler] (const httplib::Request& request, httplib::Response& response) {
-            handler (*this, request, response);
+    auto* server = state->server.get();
+    const auto route = [s = state.get()] (void (*handler) (State&, const httplib::Request&, httplib::Response&)) {
+        return [s, handler] (const httplib::Request& request, httplib::Response& response) {
+            handler (*s, request, response);
         };
     };
 
@@ -339,8 +359,8 @@ WebServer::WebServer()
     server->Get ("/trigger/action", route (&Routes::triggerAction));
 
     server->set_socket_options (onlyReuseAddress);
-    server->set_pre_routing_handler ([this] (const httplib::Request& request, httplib::Response& response) {
-        const auto portNumber = port.empty() ? 0 : std::stoi (port);
+    server->set_pre_routing_handler ([s = state.get()] (const httplib::Request& request, httplib::Response& response) {
+        const auto portNumber = s->port.empty() ? 0 : std::stoi (s->port);
         return http::acceptOnlyLocalRequests (request, response, portNumber) ? httplib::Server::HandlerResponse::Unhandled
                                                                               : httplib::Server::HandlerResponse::Handled;
     });
@@ -348,58 +368,58 @@ WebServer::WebServer()
 
 WebServer::~WebServer()
 {
-    running = false;
+    state->running = false;
 
-    if (server->is_running())
-        server->stop();
+    if (state->server->is_running())
+        state->server->stop();
 
     if (! serverThread.joinable())
         return;
 
     const auto deadline = std::chrono::steady_clock::now() + exitWaitLimit;
 
-    while (! listenReturned && std::chrono::steady_clock::now() < deadline)
+    while (! state->listenReturned && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for (std::chrono::milliseconds (5));
 
-    if (listenReturned)
+    if (state->listenReturned)
     {
         serverThread.join();
         return;
     }
 
-    // Workers still wait on idle connections; the process is ending anyway.
-    // They keep using the server object, so it must outlive them: let it go.
+    // Workers still wait on idle connections and the process is ending:
+    // let them keep everything they use rather than destroy it under them.
     serverThread.detach();
-    [[maybe_unused]] auto* abandoned = server.release();
+    [[maybe_unused]] auto* abandoned = state.release();
 }
 
 void WebServer::start (const char* portText, JuceInterfaceExplorer* explorerToUse)
 {
-    if (started)
+    if (state->started)
         return;
 
-    started = true;
-    port = portText != nullptr ? portText : "";
+    state->started = true;
+    state->port = portText != nullptr ? portText : "";
     {
-        std::lock_guard<std::mutex> lock (explorerMutex);
-        explorer = explorerToUse;
+        std::lock_guard<std::mutex> lock (state->explorerMutex);
+        state->explorer = explorerToUse;
     }
-    running = true;
+    state->running = true;
 
-    serverThread = std::thread ([this] {
-        const auto portNumber = std::stoi (port, nullptr, 10);
+    serverThread = std::thread ([s = state.get()] {
+        const auto portNumber = std::stoi (s->port, nullptr, 10);
 
-        if (! server->listen (loopbackHost, portNumber))
-            std::fprintf (stderr, "Error starting server on port %s\n", port.c_str());
+        if (! s->server->listen (loopbackHost, portNumber))
+            std::fprintf (stderr, "Error starting server on port %s\n", s->port.c_str());
 
-        listenReturned = true;
+        s->listenReturned = true;
     });
 }
 
 void WebServer::stop()
 {
-    running = false;
-    server->stop();
+    state->running = false;
+    state->server->stop();
 
     if (serverThread.joinable())
         serverThread.join();
@@ -409,9 +429,9 @@ void WebServer::detachExplorer()
 {
     JuceInterfaceExplorer* detached = nullptr;
     {
-        std::lock_guard<std::mutex> lock (explorerMutex);
-        detached = explorer;
-        explorer = nullptr;
+        std::lock_guard<std::mutex> lock (state->explorerMutex);
+        detached = state->explorer;
+        state->explorer = nullptr;
     }
 
     if (detached == nullptr)
@@ -421,8 +441,8 @@ void WebServer::detachExplorer()
     // would have to run their work, waits for them below.
     detached->cancelPendingOperations();
 
-    std::unique_lock<std::mutex> lock (explorerMutex);
-    explorerReleased.wait (lock, [this] { return explorerUsers == 0; });
+    std::unique_lock<std::mutex> lock (state->explorerMutex);
+    state->explorerReleased.wait (lock, [this] { return state->explorerUsers == 0; });
 }
 
 } // namespace juceInst

@@ -199,7 +199,7 @@ TEST_F (Instrumentation, ClickingTheMainButtonEndsTheDialog)
 {
     body ("/interface_state");
     EXPECT_EQ (body ("/button/click?JID=Mirandel.AllowAllButton"), "");
-    EXPECT_EQ (program->waitForExit(), 0);
+    EXPECT_EQ (program->waitForExit(), 0) << program->standardError();
 }
 
 TEST_F (Instrumentation, CustomizeShowsThePreferencesAndASelectionIsReturned)

@@ -67,6 +67,7 @@ def dialog():
     port = free_port()
     environment = {"PATH": "/usr/bin:/bin", "DISPLAY": display, "LANG": "en_US.UTF-8",
                    "CV_TELEMETRY_JUCE_INSTRUMENTATION_PORT": str(port)}
+    environment.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
     program = subprocess.Popen([PROGRAM], env=environment)
 
     deadline = time.monotonic() + 20

@@ -88,14 +88,15 @@ TEST (GuiJobQueue, ClosingReleasesWaitersAndStrandedJobsDoNothing)
     EXPECT_FALSE (returned.load());
 
     const auto closedAt = std::chrono::steady_clock::now();
-    queue.reset(); // closes
+    queue->close();
     caller.join();
     EXPECT_LT (std::chrono::steady_clock::now() - closedAt, std::chrono::milliseconds (500));
     EXPECT_FALSE (result.has_value());
 
-    // The job is still queued; when it is dispatched it must not run.
+    // The job was still queued: it never runs, not even once the loop turns.
     dispatchPendingMessages();
     EXPECT_FALSE (jobRan.load());
+    queue.reset();
 }
 
 TEST (GuiJobQueue, OnTheMessageThreadAJobRunsAtOnce)

@@ -37,6 +37,11 @@ std::vector<std::string> environmentStrings (const std::map<std::string, std::st
     std::vector<std::string> strings;
     strings.push_back ("PATH=/usr/local/bin:/usr/bin:/bin");
 
+    // A sanitized build's settings reach the program under test too.
+    for (const auto* name : { "ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS", "LSAN_OPTIONS" })
+        if (const auto* value = std::getenv (name); value != nullptr && environment.count (name) == 0)
+            strings.push_back (std::string (name) + "=" + value);
+
     for (const auto& [name, value] : environment)
         strings.push_back (name + "=" + value);
 
@@ -164,6 +169,11 @@ bool ProgramUnderTest::waitForWindow (std::chrono::milliseconds timeout)
         if (! found.empty())
         {
             window = found.front();
+
+            // Mapped is not yet settled: let the program take its first
+            // events (placement, focus) before a test clicks, as a person
+            // could not click faster anyway.
+            std::this_thread::sleep_for (std::chrono::milliseconds (150));
             return true;
         }
 

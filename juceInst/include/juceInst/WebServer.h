@@ -58,19 +58,14 @@ public:
 private:
     struct Routes;
 
-    bool started = false;
-    JuceInterfaceExplorer* explorer = nullptr;
-    std::string port;
-    std::thread serverThread;
-    std::atomic<bool> running { false };
-    std::atomic<bool> listenReturned { false };
-    std::unique_ptr<httplib::Server> server;
+    /** Everything the request handlers use. At exit it is let go rather than
+        destroyed when workers still hold idle connections, so that no handler
+        ever touches a destroyed object.
+    */
+    struct State;
 
-    // Who is using the explorer: detaching waits for them, and new requests
-    // see the detached state at once (a reader-writer lock could starve it).
-    std::mutex explorerMutex;
-    std::condition_variable explorerReleased;
-    int explorerUsers = 0;
+    std::unique_ptr<State> state;
+    std::thread serverThread;
 
     JUCE_DECLARE_NON_COPYABLE (WebServer)
 };

@@ -34,16 +34,10 @@ IconButton::IconButton (int iconType)
     setMouseClickGrabsKeyboardFocus (false);
     setClickingTogglesState (false);
 
+    // An unknown icon type draws the squares only, like an icon that does not parse.
     const auto icon = iconFor (iconType);
-
-    if (! icon.has_value()
-        || ! design::loadIconCopies (design::getIconSvg (*icon), juce::Colour (palette::icon),
-                                     { &overIcon, &downIcon, &normalIcon }))
-    {
-        overIcon = std::make_unique<juce::DrawableRectangle>();
-        downIcon = std::make_unique<juce::DrawableRectangle>();
-        normalIcon = std::make_unique<juce::DrawableRectangle>();
-    }
+    design::loadIconCopiesOrBlank (icon.has_value() ? design::getIconSvg (*icon) : juce::String(),
+                                   juce::Colour (palette::icon), { &overIcon, &downIcon, &normalIcon });
 }
 
 IconButton::~IconButton() = default;

@@ -25,14 +25,8 @@ ToggleSwitch::ToggleSwitch()
     setWantsKeyboardFocus (false);
     setMouseClickGrabsKeyboardFocus (false);
 
-    if (! design::loadIconCopies (design::getIconSvg (design::Icon::Check), juce::Colour (palette::lightText),
-                                  { &normalIcon, &overIcon, &downIcon, &disabledIcon }))
-    {
-        normalIcon = std::make_unique<juce::DrawableRectangle>();
-        overIcon = std::make_unique<juce::DrawableRectangle>();
-        downIcon = std::make_unique<juce::DrawableRectangle>();
-        disabledIcon = std::make_unique<juce::DrawableRectangle>();
-    }
+    design::loadIconCopiesOrBlank (design::getIconSvg (design::Icon::Check), juce::Colour (palette::lightText),
+                                   { &normalIcon, &overIcon, &downIcon, &disabledIcon });
 }
 
 ToggleSwitch::~ToggleSwitch() = default;

@@ -53,4 +53,15 @@ bool loadIconCopies (const juce::String& svgText,
     return true;
 }
 
+void loadIconCopiesOrBlank (const juce::String& svgText,
+                            juce::Colour colour,
+                            std::initializer_list<std::unique_ptr<juce::Drawable>*> slots)
+{
+    if (loadIconCopies (svgText, colour, slots))
+        return;
+
+    for (auto* slot : slots)
+        *slot = std::make_unique<juce::DrawableRectangle>();
+}
+
 } // namespace cv::mirandel::design

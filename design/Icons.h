@@ -36,4 +36,11 @@ bool loadIconCopies (const juce::String& svgText,
                      juce::Colour colour,
                      std::initializer_list<std::unique_ptr<juce::Drawable>*> slots);
 
+/** As loadIconCopies, but an icon that does not parse leaves every slot an
+    empty drawable, so the widget still paints everything but the icon.
+*/
+void loadIconCopiesOrBlank (const juce::String& svgText,
+                            juce::Colour colour,
+                            std::initializer_list<std::unique_ptr<juce::Drawable>*> slots);
+
 } // namespace cv::mirandel::design

@@ -167,11 +167,7 @@ void Impl::exploreInterface (bool exploreClosedTrees, bool activeWindow, bool ac
         if (window == nullptr || ! passesWindowFilter (*window, activeWindow, activeMenu))
             continue;
 
-        auto* windowElement = new juce::XmlElement ("Window");
-        descriptionRoot->prependChildElement (windowElement);
-        const auto area = ComponentVisibleArea::ofWhole (*window);
-        exploreComponent (window->getTopLevelComponent(), windowElement, body, &area, nullptr, nullptr, true,
-                          exploreClosedTrees);
+        exploreTopLevel ("Window", *window, body, exploreClosedTrees);
     }
 
     for (size_t i = 0; i < additionalComponents.size();)
@@ -184,15 +180,20 @@ void Impl::exploreInterface (bool exploreClosedTrees, bool activeWindow, bool ac
             continue;
         }
 
-        auto* element = new juce::XmlElement ("AdditionalComponent");
-        descriptionRoot->prependChildElement (element);
-        const auto area = ComponentVisibleArea::ofWhole (*component);
-        exploreComponent (component->getTopLevelComponent(), element, body, &area, nullptr, nullptr, true,
-                          exploreClosedTrees);
+        exploreTopLevel ("AdditionalComponent", *component, body, exploreClosedTrees);
         ++i;
     }
 
     attachPendingDivs();
+}
+
+void Impl::exploreTopLevel (const char* wrapperTag, juce::Component& component, juce::XmlElement* body,
+                            bool exploreClosedTrees)
+{
+    auto* wrapper = new juce::XmlElement (wrapperTag);
+    descriptionRoot->prependChildElement (wrapper);
+    const auto area = ComponentVisibleArea::ofWhole (component);
+    exploreComponent (component.getTopLevelComponent(), wrapper, body, &area, nullptr, nullptr, true, exploreClosedTrees);
 }
 
 juce::XmlElement* Impl::appendDiv (juce::XmlElement& parent)

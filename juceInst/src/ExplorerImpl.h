@@ -48,6 +48,8 @@ public:
     void updateJuceIDMap (juce::Component& component, unsigned long controlID);
     unsigned long getTreeViewItemID (juce::TreeViewItem* item);
     void exploreInterface (bool exploreClosedTrees, bool activeWindow, bool activeMenu);
+    void exploreTopLevel (const char* wrapperTag, juce::Component& component, juce::XmlElement* body,
+                          bool exploreClosedTrees);
     void exploreComponent (juce::Component* component, juce::XmlElement* parentXml, juce::XmlElement* parentHtml,
                            const ComponentVisibleArea* parentArea, juce::ListBox* listBox, juce::TreeView* treeView,
                            bool recurse, bool exploreClosedTrees);

@@ -300,7 +300,8 @@ struct WebServer::Routes
 
 const std::string& WebServer::getHelpText()
 {
-    static const std::string text = "/interface_state[?exploreClosedTrees=<true|false>]\n"
+    // Never destroyed: a worker let go at exit may still be answering "/".
+    static const auto* text = new std::string ("/interface_state[?exploreClosedTrees=<true|false>]\n"
                                     "/interface_state?[?activeWindow=<true|false>]\n"
                                     "/interface_state?[?activeMenu=<true|false>]\n"
                                     "/interface_state?(CID=<controlID>|JID=<JuceID>)[&recurse=<true|false>[&exploreClosedTrees=<true|false>]]\n"
@@ -320,8 +321,8 @@ const std::string& WebServer::getHelpText()
                                     "/process_information\n"
                                     "/trigger/action?(CID=<controlID>|JID=<JuceID>)&action=<action>\n"
                                     "\n"
-                                    "Port override: Create a 'juceInstrumented.port' file and write port number in it.\n";
-    return text;
+                                    "Port override: Create a 'juceInstrumented.port' file and write port number in it.\n");
+    return *text;
 }
 
 WebServer& WebServer::getInstance()

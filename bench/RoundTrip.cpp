@@ -42,6 +42,7 @@ int latency (int port, int requests)
 {
     httplib::Client client ("127.0.0.1", port);
     client.set_keep_alive (true);
+    client.set_tcp_nodelay (true);
     const auto window = windowControlID (client);
 
     struct Route
@@ -101,6 +102,7 @@ int load (int port, int seconds, int clients)
         threads.emplace_back ([&, c] {
             httplib::Client client ("127.0.0.1", port);
             client.set_keep_alive (true);
+            client.set_tcp_nodelay (true);
             std::mt19937 random (static_cast<unsigned> (c));
             const std::string paths[] = { "/button/click?JID=Mirandel.DetailsMenuItem",
                                           "/button/click?JID=Mirandel.ConsentMenuButton", "/interface_state",

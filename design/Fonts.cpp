@@ -1,5 +1,7 @@
 #include "Fonts.h"
 
+#include <juce_gui_basics/juce_gui_basics.h>
+
 #include "BinaryData.h"
 
 #include <memory>
@@ -31,6 +33,11 @@ Fonts::Fonts()
 
     if (mediumTypeface != nullptr)
         mediumFont = juce::Font (mediumTypeface);
+
+    // Any text left in JUCE's default font is drawn in the regular face too,
+    // rather than looked up among the system's fonts.
+    if (regularTypeface != nullptr)
+        juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypeface (regularTypeface);
 }
 
 Fonts& Fonts::getInstance()

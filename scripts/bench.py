@@ -32,9 +32,12 @@ def startup(env):
         ("yad --question", ["yad", "--question", "--text=Allow usage data?"]),
     ]
     results = {name: ([], []) for name, _ in programs}
+    # GTK wants a locale the C library has; this machine may have none but C.UTF-8.
+    gtk_env = dict(env, LANG="C.UTF-8")
     for _ in range(RUNS):
         for name, command in programs:  # alternated, so drift hits all alike
-            line = run([os.path.join(BUILD, "bench", "startup_probe"), "1", *command], env=env).split()
+            program_env = gtk_env if command[0] in ("zenity", "yad") else env
+            line = run([os.path.join(BUILD, "bench", "startup_probe"), "1", *command], env=program_env).split()
             if line and line[0] == "ok":
                 results[name][0].append(float(line[1]))
                 results[name][1].append(int(line[2]) / 1024.0)

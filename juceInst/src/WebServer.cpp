@@ -360,6 +360,10 @@ WebServer::WebServer()
     server->Get ("/trigger/action", route (&Routes::triggerAction));
 
     server->set_socket_options (onlyReuseAddress);
+    // The library writes an answer's head and body separately; with Nagle's
+    // algorithm the body then waits for the client's delayed ACK, 40 ms per
+    // request on a kept-alive connection.
+    server->set_tcp_nodelay (true);
     server->set_pre_routing_handler ([s = state.get()] (const httplib::Request& request, httplib::Response& response) {
         const auto portNumber = s->port.empty() ? 0 : std::stoi (s->port);
         return http::acceptOnlyLocalRequests (request, response, portNumber) ? httplib::Server::HandlerResponse::Unhandled

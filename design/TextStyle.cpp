@@ -7,14 +7,14 @@ namespace cv::mirandel::design
 
 namespace
 {
-struct StyleSpec
+struct StyleEntry
 {
     bool medium;
     float height;
     int lineHeight;
 };
 
-constexpr StyleSpec styles[] = {
+constexpr StyleEntry styles[] = {
     { true, 16.0f, 24 },  // Title
     { true, 20.0f, 28 },  // Heading
     { true, 14.0f, 20 },  // MenuLabel
@@ -27,7 +27,7 @@ constexpr StyleSpec styles[] = {
 
 constexpr int defaultLineHeight = 20;
 
-const StyleSpec* findStyle (TextStyle style)
+const StyleEntry* findStyle (TextStyle style)
 {
     const auto index = static_cast<int> (style);
     return index >= 0 && index < static_cast<int> (std::size (styles)) ? &styles[index] : nullptr;
@@ -36,19 +36,19 @@ const StyleSpec* findStyle (TextStyle style)
 
 juce::Font getFont (TextStyle style)
 {
-    const auto* spec = findStyle (style);
+    const auto* entry = findStyle (style);
 
-    if (spec == nullptr)
+    if (entry == nullptr)
         return {};
 
     auto& fonts = Fonts::getInstance();
-    return (spec->medium ? fonts.getMediumFont() : fonts.getRegularFont()).withHeight (spec->height);
+    return (entry->medium ? fonts.getMediumFont() : fonts.getRegularFont()).withHeight (entry->height);
 }
 
 int getLineHeight (TextStyle style)
 {
-    const auto* spec = findStyle (style);
-    return spec != nullptr ? spec->lineHeight : defaultLineHeight;
+    const auto* entry = findStyle (style);
+    return entry != nullptr ? entry->lineHeight : defaultLineHeight;
 }
 
 } // namespace cv::mirandel::design

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config ccache dpkg-dev
+    cmake ninja-build g++ pkg-config ccache dpkg-dev clang libclang-rt-14-dev
     juce-modules-source-data libcpp-httplib-dev
     libfreetype-dev libpng-dev libjpeg-dev zlib1g-dev
     libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev

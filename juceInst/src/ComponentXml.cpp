@@ -42,6 +42,37 @@ juce::String formatSliderValue (const juce::Slider& slider, double value)
     return text;
 }
 
+/** Text a strict XML 1.0 reader accepts: characters XML cannot carry at all
+    (C0 controls but tab and line ends, U+FFFE/U+FFFF) become U+FFFD.
+*/
+juce::String xmlSafe (const juce::String& text)
+{
+    const auto allowed = [] (juce::juce_wchar c) {
+        return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c < 0xD800) || (c >= 0xE000 && c < 0xFFFE)
+               || (c >= 0x10000 && c <= 0x10FFFF);
+    };
+
+    for (auto c : text)
+    {
+        if (! allowed (c))
+        {
+            juce::String cleaned;
+
+            for (auto d : text)
+                cleaned += juce::String::charToString (allowed (d) ? d : (juce::juce_wchar) 0xFFFD);
+
+            return cleaned;
+        }
+    }
+
+    return text;
+}
+
+void setText (juce::XmlElement& element, const char* name, const juce::String& value)
+{
+    element.setAttribute (name, xmlSafe (value));
+}
+
 void setBool (juce::XmlElement& element, const char* name, bool value)
 {
     element.setAttribute (name, value ? "true" : "false");
@@ -95,7 +126,7 @@ void Impl::addComboBoxItems (const juce::PopupMenu& menu, juce::XmlElement& pare
         const auto& item = items.getItem();
         auto* element = parent.createNewChildElement ("ComboBoxItem");
         element->setAttribute ("ID", item.itemID);
-        element->setAttribute ("Text", item.text);
+        setText (*element, "Text", item.text);
         setBool (*element, "IsEnabled", item.isEnabled);
 
         if (auto* custom = item.customComponent.get())
@@ -118,7 +149,7 @@ void Impl::treeViewItemToXML (juce::TreeViewItem* item, juce::XmlElement* parent
     auto* element = new juce::XmlElement ("TreeViewItem");
 
     if (const auto name = item->getUniqueName(); name.isNotEmpty())
-        element->setAttribute ("Name", name);
+        setText (*element, "Name", name);
 
     setBool (*element, "IsOpen", item->isOpen());
     setBool (*element, "IsSelected", item->isSelected());
@@ -148,10 +179,10 @@ juce::XmlElement* Impl::componentToXML (juce::Component* component,
         element->setTagName ("Button");
 
         if (button->getButtonText().isNotEmpty())
-            element->setAttribute ("ButtonText", button->getButtonText());
+            setText (*element, "ButtonText", button->getButtonText());
 
         if (button->getTooltip().isNotEmpty())
-            element->setAttribute ("Tooltip", button->getTooltip());
+            setText (*element, "Tooltip", button->getTooltip());
 
         setBool (*element, "ToggleState", button->getToggleState());
     }
@@ -168,7 +199,7 @@ juce::XmlElement* Impl::componentToXML (juce::Component* component,
         element->setTagName ("ComboBox");
 
         if (comboBox->getText().isNotEmpty())
-            element->setAttribute ("Text", comboBox->getText());
+            setText (*element, "Text", comboBox->getText());
 
         element->setAttribute ("SelectedId", comboBox->getSelectedId());
 
@@ -181,14 +212,14 @@ juce::XmlElement* Impl::componentToXML (juce::Component* component,
         setBool (*element, "IsMultiLine", editor->isMultiLine());
 
         if (! editor->isMultiLine())
-            element->setAttribute ("Text", editor->getText());
+            setText (*element, "Text", editor->getText());
 
         setBool (*element, "IsActive", editor->isTextInputActive());
     }
     else if (auto* label = dynamic_cast<juce::Label*> (component))
     {
         element->setTagName ("Label");
-        element->setAttribute ("Text", label->getText (false));
+        setText (*element, "Text", label->getText (false));
         setBool (*element, "IsEditable", label->isEditableOnSingleClick() || label->isEditableOnDoubleClick());
         setBool (*element, "IsEditableOnSingleClick", label->isEditableOnSingleClick());
         setBool (*element, "IsEditableOnDoubleClick", label->isEditableOnDoubleClick());
@@ -217,10 +248,10 @@ juce::XmlElement* Impl::componentToXML (juce::Component* component,
     }
 
     if (component->getComponentID().isNotEmpty())
-        element->setAttribute ("JuceID", component->getComponentID());
+        setText (*element, "JuceID", component->getComponentID());
 
     if (component->getName().isNotEmpty())
-        element->setAttribute ("Name", component->getName());
+        setText (*element, "Name", component->getName());
 
     if (auto* instrument = dynamic_cast<ICVXmlInstrument*> (component))
     {

@@ -352,3 +352,21 @@ TEST_F (Description, RemovedAndDestroyedAdditionalComponentsAreNotExplored)
     explorer.removeAdditionalComponent (&panel);
     EXPECT_EQ (describe()->getNumChildElements(), 0);
 }
+
+TEST_F (Description, NamesThatXmlCannotCarryAreReplacedNotBroken)
+{
+    juce::TextButton odd (juce::String::fromUTF8 ("a\x01" "b<&\"'>\xc3\xa9"));
+    odd.setComponentID ("odd\x02id");
+    panel.addAndMakeVisible (odd);
+    auto root = describe();
+
+    // A strict XML 1.0 reader rejects character references to control characters.
+    for (const auto* reference : { "&#1;", "&#2;", "&#x1;", "&#x2;" })
+        EXPECT_EQ (lastText.find (reference), std::string::npos) << reference;
+
+    auto* element = byJuceID (*root, juce::String::fromUTF8 ("odd\xef\xbf\xbd" "id"));
+    ASSERT_NE (element, nullptr);
+    EXPECT_EQ (element->getStringAttribute ("Name"), juce::String::fromUTF8 ("a\xef\xbf\xbd" "b<&\"'>\xc3\xa9"));
+    // The component keeps its own ID; the map knows it by that.
+    EXPECT_GE (explorer.getControlID ("odd\x02id"), 0);
+}

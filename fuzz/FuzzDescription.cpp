@@ -7,9 +7,25 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+namespace
+{
+/** What a strict XML 1.0 reader accepts in text. */
+bool carriedByXml (const juce::String& text)
+{
+    for (auto c : text)
+        if (! (c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c < 0xD800) || (c >= 0xE000 && c < 0xFFFE)
+               || (c >= 0x10000 && c <= 0x10FFFF)))
+            return false;
+
+    return true;
+}
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    static FuzzJuce juce;
+    // Never destroyed: JUCE must not shut down under objects still alive at exit.
+    static auto* runtime = new FuzzJuce();
+    juce::ignoreUnused (runtime);
 
     const auto parts = juce::StringArray::fromTokens (textFrom (data, size), "\n", "");
     juce::Component root;
@@ -47,9 +63,15 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
                 && element->getStringAttribute ("Name") == child->getName())
                 found = true;
 
-        if (! found && child->getComponentID().isNotEmpty())
+        // Names XML can carry come back unchanged; the others are replaced.
+        if (! found && carriedByXml (child->getComponentID()) && carriedByXml (child->getName()))
             __builtin_trap();
     }
+
+    // No character reference a strict reader would refuse.
+    for (char c = 1; c < 0x20; ++c)
+        if (c != '\t' && c != '\n' && c != '\r' && text.find ("&#" + std::to_string ((int) c) + ";") != std::string::npos)
+            __builtin_trap();
 
     const auto page = explorer.getInterfaceRepresentation();
 

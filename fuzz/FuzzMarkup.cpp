@@ -6,8 +6,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    static FuzzJuce juce;
-    static cv::mirandel::design::FontsHolder fonts;
+    // Never destroyed: JUCE must not shut down under objects still alive at exit.
+    static auto* runtime = new FuzzJuce();
+    juce::ignoreUnused (runtime);
+    static auto* fonts = new cv::mirandel::design::FontsHolder();
+    juce::ignoreUnused (fonts);
 
     cv::mirandel::components::RichTextComponent view (textFrom (data, size));
 

@@ -93,9 +93,11 @@ std::string oneLine (const std::string& text)
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    static FuzzJuce juce;
-    static Panel panel;
-    static juceInst::JuceInterfaceExplorer explorer (juce::Desktop::getInstance());
+    // Never destroyed: JUCE must not shut down under objects still alive at exit.
+    static auto* runtime = new FuzzJuce();
+    juce::ignoreUnused (runtime);
+    static auto& panel = *new Panel();
+    static auto& explorer = *new juceInst::JuceInterfaceExplorer (juce::Desktop::getInstance());
     static const int port = [] {
         explorer.addAdditionalComponent (&panel);
         const auto p = freePort();

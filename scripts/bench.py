@@ -122,6 +122,7 @@ def main():
 
         print("scale ...", flush=True)
         scale = run([os.path.join(BUILD, "bench", "explorer_benchmark"), "--benchmark_format=console"], env=dict(env, DISPLAY="no-display"))
+        building = run([os.path.join(BUILD, "bench", "dialog_benchmark"), "--benchmark_format=console"], env=dict(env, DISPLAY="no-display"))
     finally:
         xvfb.terminate()
         xvfb.wait()
@@ -130,6 +131,10 @@ def main():
     for match in re.finditer(r"exploreSyntheticWindow/(\d+)\S*\s+([\d.]+) ms", scale):
         count, ms = int(match.group(1)), float(match.group(2))
         scale_rows.append(f"| {count:,} | {ms:.1f} | {ms * 1000 / count:.2f} |")
+
+    build_rows = ["| Step | time (ms) |", "|---|---|"]
+    for match in re.finditer(r"^(loadEmbeddedFaces|buildDialog|paintDialog)\s+([\d.]+) ms", building, re.M):
+        build_rows.append(f"| {match.group(1)} | {float(match.group(2)):.2f} |")
 
     click_line = (f"| real xdotool clicks during the load | {len(clicks)} clicks | median {statistics.median(clicks):.1f} ms | "
                   f"max {max(clicks):.1f} ms |") if clicks else "| no click measured |"
@@ -146,6 +151,11 @@ Time from exec to the MapNotify of the program's first top-level window, and its
 peak resident memory once shown; {RUNS} runs each, alternated (`bench/StartupProbe.cpp`).
 
 {table_startup(startup_results)}
+
+Our own part of it, off-screen (`bench/DialogBenchmark.cpp`): loading the embedded
+faces, building the whole dialog, painting it once.
+
+{chr(10).join(build_rows)}
 
 ## Instrumentation round trips
 

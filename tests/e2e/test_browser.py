@@ -3,10 +3,8 @@ representation page of the real program, sees the window's snapshot, and clicks
 the box of a button."""
 
 import os
-import random
 import shutil
-import socket
-import subprocess
+import sys
 import tempfile
 import time
 import urllib.request
@@ -17,13 +15,10 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "clients", "python"))
+from mirandel_client import launch_dialog  # noqa: E402
+
 PROGRAM = os.environ.get("MIRANDEL_EXECUTABLE", "build/Mirandel")
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
 
 
 def fetch(port, path):
@@ -31,62 +26,11 @@ def fetch(port, path):
         return answer.read()
 
 
-def start_private_x_server():
-    """Xvfb on a random free display number (a number that another test's server
-    is just giving up could lose its socket to that server's clean-up)."""
-    for _ in range(20):
-        number = random.randint(100, 30000)
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                                 "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        reported = os.read(read_end, 16).decode().strip()
-        os.close(read_end)
-
-        # It reports its number a moment before every connection succeeds.
-        deadline = time.monotonic() + 10
-        while reported and time.monotonic() < deadline:
-            if subprocess.run(["xdpyinfo", "-display", ":" + reported], stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL).returncode == 0:
-                return xvfb, ":" + reported
-            time.sleep(0.01)
-
-        xvfb.terminate()
-
-        xvfb.wait()
-
-    pytest.fail("Xvfb did not start")
-
-
 @pytest.fixture
 def dialog():
     """The real program on a private X server, with instrumentation on."""
-    xvfb, display = start_private_x_server()
-
-    port = free_port()
-    environment = {"PATH": "/usr/bin:/bin", "DISPLAY": display, "LANG": "en_US.UTF-8",
-                   "CV_TELEMETRY_JUCE_INSTRUMENTATION_PORT": str(port)}
-    environment.update({k: v for k, v in os.environ.items() if k.endswith("SAN_OPTIONS")})
-    program = subprocess.Popen([PROGRAM], env=environment)
-
-    deadline = time.monotonic() + 20
-    while True:
-        try:
-            fetch(port, "/")
-            break
-        except OSError:
-            if time.monotonic() > deadline or program.poll() is not None:
-                pytest.fail(f"the instrumentation did not answer on port {port}")
-            time.sleep(0.025)
-
-    yield program, port
-
-    if program.poll() is None:
-        program.kill()
-    program.wait()
-    xvfb.terminate()
-    xvfb.wait()
+    with launch_dialog(PROGRAM) as (program, client):
+        yield program, int(client.base.rsplit(":", 1)[1])
 
 
 @pytest.fixture

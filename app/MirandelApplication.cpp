@@ -10,7 +10,7 @@
 #include "InstrumentationPort.h"
 #include "dialog/MainComponent.h"
 #include "juceInst/JuceInterfaceExplorer.h"
-#include "juceInst/WebServer.h"
+#include "juceInst/ServerLibrary.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +21,21 @@ namespace cv::mirandel
 namespace
 {
 constexpr const char* instrumentationPortVariable = "CV_TELEMETRY_JUCE_INSTRUMENTATION_PORT";
+
+/** The instrumentation server library: beside the program in a build tree,
+    in lib/mirandel beside bin once installed. Never looked up in the working
+    directory or through the environment.
+*/
+juce::File findServerLibrary()
+{
+    const auto programFolder = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory();
+    const auto beside = programFolder.getChildFile (juceInst::ServerLibrary::getFileName());
+
+    if (beside.existsAsFile())
+        return beside;
+
+    return programFolder.getSiblingFile ("lib").getChildFile ("mirandel").getChildFile (juceInst::ServerLibrary::getFileName());
+}
 
 /** Why no window can be shown, or the empty string when a display is there. */
 juce::String findMissingDisplayCause()
@@ -99,7 +114,9 @@ void MirandelApplication::startInstrumentation()
         return;
 
     interfaceExplorer = std::make_unique<juceInst::JuceInterfaceExplorer> (juce::Desktop::getInstance());
-    juceInst::WebServer::getInstance().start (port.toRawUTF8(), interfaceExplorer.get());
+
+    if (! juceInst::ServerLibrary::start (findServerLibrary(), port.toRawUTF8(), interfaceExplorer.get()))
+        interfaceExplorer = nullptr;
 }
 
 void MirandelApplication::shutdown()
@@ -108,7 +125,7 @@ void MirandelApplication::shutdown()
     // lives until the process ends.
     if (interfaceExplorer != nullptr)
     {
-        juceInst::WebServer::getInstance().detachExplorer();
+        juceInst::ServerLibrary::detachExplorer();
         interfaceExplorer = nullptr;
     }
 

@@ -20,10 +20,12 @@ foreach(module IN LISTS MIRANDEL_JUCE_MODULES)
     list(APPEND juce_sources "${unit}")
 endforeach()
 
-add_library(juce_modules STATIC ${juce_sources})
-target_compile_features(juce_modules PUBLIC cxx_std_17)
-target_include_directories(juce_modules SYSTEM PUBLIC "${JUCE_MODULES_DIR}" ${X11_HEADERS_INCLUDE_DIRS})
-target_compile_definitions(juce_modules PUBLIC
+# The headers and settings alone, for code that is linked against a program
+# holding JUCE rather than holding a copy of its own (the instrumentation server).
+add_library(juce_headers INTERFACE)
+target_compile_features(juce_headers INTERFACE cxx_std_17)
+target_include_directories(juce_headers SYSTEM INTERFACE "${JUCE_MODULES_DIR}" ${X11_HEADERS_INCLUDE_DIRS})
+target_compile_definitions(juce_headers INTERFACE
     JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1
     JUCE_STANDALONE_APPLICATION=1
     JUCE_USE_CURL=0
@@ -35,8 +37,10 @@ target_compile_definitions(juce_modules PUBLIC
     $<$<CONFIG:Debug>:DEBUG=1 _DEBUG=1>
     $<$<NOT:$<CONFIG:Debug>>:NDEBUG=1>)
 foreach(module IN LISTS MIRANDEL_JUCE_MODULES)
-    target_compile_definitions(juce_modules PUBLIC JUCE_MODULE_AVAILABLE_${module}=1)
+    target_compile_definitions(juce_headers INTERFACE JUCE_MODULE_AVAILABLE_${module}=1)
 endforeach()
+add_library(juce_modules STATIC ${juce_sources})
+target_link_libraries(juce_modules PUBLIC juce_headers)
 # JUCE's own sources are not ours to fix: build them quietly.
 target_compile_options(juce_modules PRIVATE -w)
 set(THREADS_PREFER_PTHREAD_FLAG ON)

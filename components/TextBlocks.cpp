@@ -13,6 +13,13 @@ namespace palette = design::palette;
 namespace
 {
 constexpr int measuringHeight = 10000;
+
+// JUCE lays a text editor's text out again on every insertion and size change,
+// at the editor's current width. In an editor without a size yet every word is
+// wider than a line and is measured character by character, which made building
+// the dialog's texts cost several milliseconds at start-up. A block starts wide
+// instead; its owner gives it its real bounds when it lays it out.
+constexpr int provisionalWidth = 4096;
 }
 
 std::unique_ptr<juce::TextEditor> makeTextBlock (const juce::String& text)
@@ -33,6 +40,7 @@ std::unique_ptr<juce::TextEditor> makeTextBlock (const juce::String& text)
     block->setColour (juce::TextEditor::textColourId, juce::Colour (palette::bodyText));
     block->setColour (juce::TextEditor::outlineColourId, juce::Colour (palette::transparent));
     block->setColour (juce::TextEditor::backgroundColourId, juce::Colour (palette::transparent));
+    block->setSize (provisionalWidth, 0);
     block->setText (text, false);
     return block;
 }

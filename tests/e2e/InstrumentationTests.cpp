@@ -412,6 +412,31 @@ TEST_F (InstrumentedDialog, TakenPortIsReportedAndTheDialogStillAnswers)
     EXPECT_EQ (program->waitForExit(), 0);
 }
 
+TEST_F (InstrumentedDialog, MissingServerLibraryIsReportedAndTheDialogStillAnswers)
+{
+    // A copy of the program with no server library beside it (nor in ../lib).
+    const auto folder = juce::File::createTempFile ("missing-server");
+    ASSERT_TRUE (folder.createDirectory());
+    const auto copy = folder.getChildFile ("Mirandel");
+    ASSERT_TRUE (juce::File (MIRANDEL_EXECUTABLE).copyFileTo (copy));
+    ASSERT_TRUE (copy.setExecutePermission (true));
+
+    ProgramUnderTest program (copy.getFullPathName().toStdString(), {},
+                              { { "DISPLAY", xServer->display() },
+                                { "LANG", "en_US.UTF-8" },
+                                { "CV_TELEMETRY_JUCE_INSTRUMENTATION_PORT", std::to_string (findFreePort()) } });
+    ASSERT_TRUE (program.waitForWindow());
+    std::this_thread::sleep_for (std::chrono::milliseconds (300));
+    EXPECT_TRUE (juce::String (program.standardError()).startsWith ("juceInst: instrumentation not started: "))
+        << program.standardError();
+    EXPECT_EQ (juce::StringArray::fromLines (juce::String (program.standardError()).trimEnd()).size(), 1);
+
+    const auto primary = DialogLayout ({}, "en-US").centreOf ("Mirandel.AllowAllButton");
+    program.click (primary.x, primary.y);
+    EXPECT_EQ (program.waitForExit(), 0);
+    folder.deleteRecursively();
+}
+
 TEST_F (InstrumentedDialog, SpanishPrimaryButtonReturns3)
 {
     auto program = launchInstrumented ({}, "es_ES.UTF-8");

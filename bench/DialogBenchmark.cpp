@@ -4,6 +4,7 @@
 #include "design/Fonts.h"
 #include "design/FontsHolder.h"
 #include "dialog/MainComponent.h"
+#include "juceInst/JuceInterfaceExplorer.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -43,11 +44,28 @@ void paintDialog (benchmark::State& state)
         dialog.paintEntireComponent (g, true);
     }
 }
+
+// The work on the message thread behind one whole-dialog description request.
+void describeDialog (benchmark::State& state)
+{
+    cv::mirandel::design::FontsHolder holder;
+    cv::mirandel::MainComponent dialog ({}, "en-US", false);
+    juceInst::JuceInterfaceExplorer explorer (juce::Desktop::getInstance());
+    explorer.addAdditionalComponent (&dialog);
+    std::string text;
+
+    for (auto _ : state)
+    {
+        explorer.getInterfaceDescription (false, false, false, &text);
+        benchmark::DoNotOptimize (text.data());
+    }
+}
 } // namespace
 
 BENCHMARK (loadEmbeddedFaces)->Unit (benchmark::kMillisecond);
 BENCHMARK (buildDialog)->Unit (benchmark::kMillisecond);
 BENCHMARK (paintDialog)->Unit (benchmark::kMillisecond);
+BENCHMARK (describeDialog)->Unit (benchmark::kMillisecond);
 
 int main (int argc, char** argv)
 {

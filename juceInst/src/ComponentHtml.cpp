@@ -54,7 +54,7 @@ void Impl::componentToHTML (juce::Component* component,
 
     div->addTextElement (juce::String (static_cast<juce::uint64> (controlID)));
 
-    if (area.visibility == ComponentVisibility::None || ! component->isShowing())
+    if (area.visibility == ComponentVisibility::None || ! isShowing (*component))
     {
         div->setAttribute ("style", "display: none;");
         return;

@@ -131,7 +131,7 @@ void Impl::addComboBoxItems (const juce::PopupMenu& menu, juce::XmlElement& pare
 
         if (auto* custom = item.customComponent.get())
         {
-            setBool (*element, "IsShowing", custom->isShowing());
+            setBool (*element, "IsShowing", isShowing (*custom));
             setBool (*element, "IsVisible", custom->isVisible());
             element->setAttribute ("X", custom->getScreenX());
             element->setAttribute ("Y", custom->getScreenY());
@@ -290,7 +290,7 @@ juce::XmlElement* Impl::componentToXML (juce::Component* component,
 
     setBool (*element, "HasKeyboardFocus", component->hasKeyboardFocus (true));
     setBool (*element, "IsEnabled", component->isEnabled());
-    setBool (*element, "IsShowing", component->isShowing());
+    setBool (*element, "IsShowing", isShowing (*component));
     setBool (*element, "IsVisible", component->isVisible());
     element->setAttribute ("X", component->getScreenX());
     element->setAttribute ("Y", component->getScreenY());

@@ -152,8 +152,31 @@ bool Impl::passesWindowFilter (juce::Component& window, bool activeWindow, bool 
     return true;
 }
 
+bool Impl::isShowing (const juce::Component& component)
+{
+    const auto* c = &component;
+
+    for (; c->getParentComponent() != nullptr; c = c->getParentComponent())
+        if (! c->isVisible())
+            return false;
+
+    if (! c->isVisible())
+        return false;
+
+    auto* peer = c->getPeer();
+
+    if (peer == nullptr)
+        return false;
+
+    const auto known = minimisedPeers.find (peer);
+    const auto minimised = known != minimisedPeers.end() ? known->second
+                                                         : minimisedPeers.emplace (peer, peer->isMinimised()).first->second;
+    return ! minimised;
+}
+
 void Impl::exploreInterface (bool exploreClosedTrees, bool activeWindow, bool activeMenu)
 {
+    beginWalk();
     juce::XmlElement* body = nullptr;
     descriptionRoot = std::make_unique<juce::XmlElement> ("Root");
     representationRoot = createPageSkeleton (body);
@@ -325,6 +348,7 @@ AccessError Impl::getInterfaceDescription (unsigned long controlID,
             return { error, {} };
 
         juce::XmlElement root ("Root");
+        beginWalk();
         exploreComponent (component, &root, nullptr, nullptr, findSelfOrAncestor<juce::ListBox> (component),
                           findSelfOrAncestor<juce::TreeView> (component), recurse, exploreClosedTrees);
         return { JuceInterfaceExplorer::NoError, toText (root) };

@@ -63,6 +63,15 @@ public:
     /** A new page: html, head with the style sheet, and an empty body. */
     static std::unique_ptr<juce::XmlElement> createPageSkeleton (juce::XmlElement*& body);
 
+    /** Component::isShowing, but asking each window once per walk whether it is
+        minimised: every such question is a round trip to the X server, and a
+        description asks it for every visible component.
+    */
+    bool isShowing (const juce::Component& component);
+
+    /** Forgets the windows' minimised states; called as each walk begins. */
+    void beginWalk() { minimisedPeers.clear(); }
+
 private:
     /** Runs a job on the message thread under the state lock; OperationFailed when it cannot run. */
     AccessError runJob (std::function<AccessError()> job);
@@ -105,6 +114,8 @@ private:
     std::unordered_map<const juce::Component*, unsigned long> registryIndex;
     std::unordered_map<unsigned long, std::string> juceIDOfControlID;
     std::unordered_map<const juce::TreeViewItem*, unsigned long> treeViewItemIndex;
+
+    std::unordered_map<const juce::ComponentPeer*, bool> minimisedPeers;
 
     /** Taken by every job and by getControlID, so a lookup never overlaps a rebuild. */
     std::mutex stateMutex;

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 using namespace mirandel::test;
 using Explorer = juceInst::JuceInterfaceExplorer;
 
@@ -77,6 +81,47 @@ TEST_F (DialogWindow, DescriptionListsTheWindowWithEveryControl)
                             cv::mirandel::componentIds::seeMoreOfflineLink, cv::mirandel::componentIds::dataCollectionExpander,
                             cv::mirandel::componentIds::legalStatementExpander })
         EXPECT_TRUE (ids.contains (id)) << id;
+}
+
+/** Sets the window's WM_STATE as a window manager would when it iconifies or
+    restores it; the private X server has no window manager of its own.
+*/
+void setIconic (juce::Component& window, bool iconic)
+{
+    auto* display = XOpenDisplay (nullptr);
+    ASSERT_NE (display, nullptr);
+    const auto wmState = XInternAtom (display, "WM_STATE", False);
+    long state[2] = { iconic ? IconicState : NormalState, None };
+    XChangeProperty (display, (Window) window.getWindowHandle(), wmState, wmState, 32, PropModeReplace,
+                     reinterpret_cast<unsigned char*> (state), 2);
+    XSync (display, False);
+    XCloseDisplay (display);
+}
+
+juce::String showingOf (const juce::XmlElement& root, const char* jid)
+{
+    for (auto* element : root.getChildIterator())
+    {
+        if (element->getStringAttribute ("JuceID") == jid)
+            return element->getStringAttribute ("IsShowing");
+
+        if (const auto found = showingOf (*element, jid); found.isNotEmpty())
+            return found;
+    }
+
+    return {};
+}
+
+TEST_F (DialogWindow, ShowingFollowsTheWindowBeingMinimisedBetweenDescriptions)
+{
+    const auto* primary = cv::mirandel::componentIds::primaryButton;
+    EXPECT_EQ (showingOf (*describe(), primary), "true");
+
+    setIconic (*dialog, true);
+    EXPECT_EQ (showingOf (*describe(), primary), "false");
+
+    setIconic (*dialog, false);
+    EXPECT_EQ (showingOf (*describe(), primary), "true");
 }
 
 TEST_F (DialogWindow, MenuFilterFindsNoMenu)

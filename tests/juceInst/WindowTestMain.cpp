@@ -24,6 +24,15 @@ int main (int argc, char** argv)
     // Xlib's default handler ends the process on the first harmless error.
     XInitThreads();
     XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
+
+    // JUCE reads a window's minimised state only through an atom that a window
+    // manager creates; there is none here, so the atom is made before JUCE starts.
+    if (auto* display = XOpenDisplay (nullptr))
+    {
+        XInternAtom (display, "WM_STATE", False);
+        XCloseDisplay (display);
+    }
+
     juce::ScopedJuceInitialiser_GUI juce;
     return RUN_ALL_TESTS();
 }

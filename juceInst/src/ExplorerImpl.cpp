@@ -527,12 +527,14 @@ AccessError Impl::getSnapshot (unsigned long controlID, unsigned char* buffer, u
     struct Outcome
     {
         AccessError error;
-        juce::MemoryBlock png;
+        juce::Image image;
     };
 
-    // The job encodes into memory of its own; only this caller writes into its
-    // buffer, and never past its size.
-    const auto outcome = jobs.run<Outcome> ([this, controlID]() -> Outcome {
+    // Only the drawing needs the message thread. The image is new and nobody
+    // else holds it, so the caller's thread encodes it: the PNG encoding, most
+    // of a snapshot's cost, then no longer keeps other requests and the user
+    // waiting.
+    auto outcome = jobs.run<Outcome> ([this, controlID]() -> Outcome {
         std::lock_guard<std::mutex> lock (stateMutex);
         juce::Component* component = nullptr;
 
@@ -542,13 +544,8 @@ AccessError Impl::getSnapshot (unsigned long controlID, unsigned char* buffer, u
         if (component->getWidth() <= 0 || component->getHeight() <= 0)
             return { JuceInterfaceExplorer::OperationFailed, {} };
 
-        const auto image = component->createComponentSnapshot (component->getLocalBounds(), true, 1.0f);
-        juce::MemoryOutputStream stream;
-
-        if (! juce::PNGImageFormat().writeImageToStream (image, stream))
-            return { JuceInterfaceExplorer::OperationFailed, {} };
-
-        return { JuceInterfaceExplorer::NoError, stream.getMemoryBlock() };
+        return { JuceInterfaceExplorer::NoError,
+                 component->createComponentSnapshot (component->getLocalBounds(), true, 1.0f) };
     });
 
     if (! outcome.has_value())
@@ -557,13 +554,22 @@ AccessError Impl::getSnapshot (unsigned long controlID, unsigned char* buffer, u
     if (outcome->error != JuceInterfaceExplorer::NoError)
         return outcome->error;
 
-    if (buffer == nullptr || outcome->png.getSize() > size)
+    // Encoded into memory of its own; the caller's buffer is written only
+    // when the whole PNG fits.
+    juce::MemoryOutputStream png;
+
+    if (! juce::PNGImageFormat().writeImageToStream (outcome->image, png))
         return JuceInterfaceExplorer::OperationFailed;
 
-    std::memcpy (buffer, outcome->png.getData(), outcome->png.getSize());
+    outcome->image = {};
+
+    if (buffer == nullptr || png.getDataSize() > size)
+        return JuceInterfaceExplorer::OperationFailed;
+
+    std::memcpy (buffer, png.getData(), png.getDataSize());
 
     if (outSize != nullptr)
-        *outSize = static_cast<unsigned long> (outcome->png.getSize());
+        *outSize = static_cast<unsigned long> (png.getDataSize());
 
     return JuceInterfaceExplorer::NoError;
 }

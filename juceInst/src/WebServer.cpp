@@ -25,6 +25,9 @@ constexpr size_t snapshotBufferSize = 10485760;
 // library's keep-alive time-out: waiting that long would delay the exit code.
 constexpr std::chrono::milliseconds exitWaitLimit { 500 };
 
+constexpr size_t keepAliveRequests = 1000;
+constexpr size_t workerCount = 32;
+
 void onlyReuseAddress (socket_t socket)
 {
     // Sharing the port (SO_REUSEPORT, the library's default) would let a
@@ -364,6 +367,14 @@ WebServer::WebServer()
     // algorithm the body then waits for the client's delayed ACK, 40 ms per
     // request on a kept-alive connection.
     server->set_tcp_nodelay (true);
+    // A kept-alive connection is closed after a few requests by default, and
+    // the library's listen backlog is short: UI tests that reconnect under load
+    // lost their connection attempts and waited a second for the retry.
+    server->set_keep_alive_max_count (keepAliveRequests);
+    // A worker stays with its connection until the client speaks or the read
+    // time-out passes; with the default eight, a few idle or half-open
+    // connections made every other client wait.
+    server->new_task_queue = [] { return new httplib::ThreadPool (workerCount); };
     server->set_pre_routing_handler ([s = state.get()] (const httplib::Request& request, httplib::Response& response) {
         const auto portNumber = s->port.empty() ? 0 : std::stoi (s->port);
         return http::acceptOnlyLocalRequests (request, response, portNumber) ? httplib::Server::HandlerResponse::Unhandled

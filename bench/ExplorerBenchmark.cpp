@@ -2,11 +2,23 @@
 // grow linearly with the number of components.
 
 #include "juceInst/JuceInterfaceExplorer.h"
+#include "juceInst/WebServer.h"
+
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -71,8 +83,106 @@ void exploreSyntheticWindow (benchmark::State& state)
 
     state.SetItemsProcessed (state.iterations() * count);
 }
+
+long residentKiB()
+{
+    std::ifstream status ("/proc/self/status");
+
+    for (std::string line; std::getline (status, line);)
+        if (line.rfind ("VmRSS:", 0) == 0)
+            return std::strtol (line.c_str() + 6, nullptr, 10);
+
+    return 0;
+}
+
+/** Memory must stay flat when the same window is explored again and again:
+    resident size after 10 explorations and after 100 more.
+*/
+void repeatedExplorationMemory (benchmark::State& state)
+{
+    SyntheticPanel panel (10000);
+    juceInst::JuceInterfaceExplorer explorer (juce::Desktop::getInstance());
+    explorer.addAdditionalComponent (&panel);
+    std::string text;
+
+    for (auto _ : state)
+    {
+        for (int i = 0; i < 10; ++i)
+            explorer.getInterfaceDescription (false, false, false, &text);
+
+        const auto before = residentKiB();
+
+        for (int i = 0; i < 100; ++i)
+            explorer.getInterfaceDescription (false, false, false, &text);
+
+        state.counters["rss_after_10_kib"] = static_cast<double> (before);
+        state.counters["rss_after_110_kib"] = static_cast<double> (residentKiB());
+    }
+}
+
+int freePort()
+{
+    const auto socket = ::socket (AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl (INADDR_LOOPBACK);
+    socklen_t length = sizeof (address);
+    ::bind (socket, reinterpret_cast<sockaddr*> (&address), sizeof (address));
+    ::getsockname (socket, reinterpret_cast<sockaddr*> (&address), &length);
+    ::close (socket);
+    return ntohs (address.sin_port);
+}
+
+/** The same 10,000-component window described over HTTP by a keep-alive client,
+    while this thread runs the message loop as a program's would.
+*/
+void exploreOverHttp (benchmark::State& state)
+{
+    SyntheticPanel panel (10000);
+    juceInst::JuceInterfaceExplorer explorer (juce::Desktop::getInstance());
+    explorer.addAdditionalComponent (&panel);
+    const auto port = freePort();
+    juceInst::WebServer::getInstance().start (std::to_string (port).c_str(), &explorer);
+
+    for (auto _ : state)
+    {
+        std::atomic<bool> done { false };
+        double milliseconds = 0;
+
+        std::thread client ([&] {
+            httplib::Client http ("127.0.0.1", port);
+            http.set_keep_alive (true);
+
+            for (int attempt = 0; attempt < 200 && ! http.Get ("/"); ++attempt)
+                std::this_thread::sleep_for (std::chrono::milliseconds (10));
+
+            const auto start = std::chrono::steady_clock::now();
+            const auto answer = http.Get ("/interface_state");
+            milliseconds = std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count();
+
+            if (! answer || answer->status != 200)
+                milliseconds = -1;
+
+            done = true;
+        });
+
+        while (! done)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+
+        client.join();
+
+        if (milliseconds < 0)
+            state.SkipWithError ("the description failed");
+
+        state.SetIterationTime (milliseconds / 1000.0);
+    }
+
+    juceInst::WebServer::getInstance().detachExplorer();
+}
 } // namespace
 
+BENCHMARK (repeatedExplorationMemory)->Iterations (1)->Unit (benchmark::kMillisecond);
+BENCHMARK (exploreOverHttp)->UseManualTime()->Iterations (20)->Unit (benchmark::kMillisecond);
 BENCHMARK (exploreSyntheticWindow)->Arg (1000)->Arg (10000)->Arg (50000)->Unit (benchmark::kMillisecond)->MinTime (1.0);
 
 int main (int argc, char** argv)

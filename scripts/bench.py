@@ -73,8 +73,8 @@ def with_dialog(env, body):
 
 
 def click_latency_under_load(env, port, client, seconds):
-    """A real xdotool click on the menu while the load runs: time until the
-    instrumentation sees the page switched."""
+    """A real xdotool click on the menu while the load runs, timed until the
+    window's pixels change (bench/ClickProbe.cpp): what the person sees."""
     root = client.describe()
     menu = {jid: client.find_in(root, jid) for jid in ("Mirandel.DetailsMenuItem", "Mirandel.ConsentMenuButton")}
     latencies = []
@@ -84,12 +84,11 @@ def click_latency_under_load(env, port, client, seconds):
         e = menu[target]
         x = int(e.get("X")) + int(e.get("Width")) // 2
         y = int(e.get("Y")) + int(e.get("Height")) // 2
-        start = time.monotonic()
-        run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=env)
-        while time.monotonic() - start < 2:
-            if client.find_in(client.describe(target), target).get("ToggleState") == "true":
-                break
-        latencies.append((time.monotonic() - start) * 1000)
+        # The clicked item itself changes when its page comes up; watching only
+        # it keeps the probe's own screen reads from loading the X server.
+        area = [e.get(k) for k in ("X", "Y", "Width", "Height")]
+        line = run([os.path.join(BUILD, "bench", "click_probe"), str(x), str(y), *area], env=env, check=False).split()
+        latencies.append(float(line[1]) if line and line[0] == "ok" else float("inf"))
         target = "Mirandel.ConsentMenuButton" if target == "Mirandel.DetailsMenuItem" else "Mirandel.DetailsMenuItem"
         time.sleep(0.2)
     return latencies
@@ -132,8 +131,16 @@ def main():
         count, ms = int(match.group(1)), float(match.group(2))
         scale_rows.append(f"| {count:,} | {ms:.1f} | {ms * 1000 / count:.2f} |")
 
+    http = re.search(r"exploreOverHttp\S*\s+([\d.]+) ms", scale)
+    if http:
+        scale_rows.append(f"| 10,000 over HTTP (keep-alive client) | {float(http.group(1)):.1f} | "
+                          f"{float(http.group(1)) * 1000 / 10000:.2f} |")
+    memory = re.search(r"rss_after_10_kib=([\d.]+)k rss_after_110_kib=([\d.]+)k", scale)
+    memory_line = (f"Resident memory while exploring the 10,000-component window: {float(memory.group(1)):.1f} MB after "
+                   f"10 explorations, {float(memory.group(2)):.1f} MB after 100 more.") if memory else ""
+
     build_rows = ["| Step | time (ms) |", "|---|---|"]
-    for match in re.finditer(r"^(loadEmbeddedFaces|buildDialog|paintDialog)\s+([\d.]+) ms", building, re.M):
+    for match in re.finditer(r"^(loadEmbeddedFaces|buildDialog|paintDialog|describeDialog)\s+([\d.]+) ms", building, re.M):
         build_rows.append(f"| {match.group(1)} | {float(match.group(2)):.2f} |")
 
     click_line = (f"| real xdotool clicks during the load | {len(clicks)} clicks | median {statistics.median(clicks):.1f} ms | "
@@ -153,7 +160,8 @@ peak resident memory once shown; {RUNS} runs each, alternated (`bench/StartupPro
 {table_startup(startup_results)}
 
 Our own part of it, off-screen (`bench/DialogBenchmark.cpp`): loading the embedded
-faces, building the whole dialog, painting it once.
+faces, building the whole dialog, painting it once, and the message thread's work
+for one whole-dialog description.
 
 {chr(10).join(build_rows)}
 
@@ -170,7 +178,8 @@ Android; Playwright's ARIA snapshot of 2,400 nodes about 166 ms.
 
 8 keep-alive clients for 10 s, mixing clicks on the menu items, descriptions and
 window snapshots; meanwhile a person's clicks (xdotool) switch the page, timed
-until the description shows the switch.
+from launching xdotool until the clicked menu item's pixels change (so xdotool's
+own start-up is included).
 
 | Load | Requests | Errors | p50 | p99 | max |
 |---|---|---|---|---|---|
@@ -183,9 +192,12 @@ until the description shows the switch.
 ## Scale
 
 Whole-interface exploration of synthetic windows (buttons, labels and plain
-components nested a few levels), in-process (`bench/ExplorerBenchmark.cpp`).
+components nested a few levels), in-process and, for 10,000, over HTTP
+(`bench/ExplorerBenchmark.cpp`).
 
 {chr(10).join(scale_rows)}
+
+{memory_line}
 """
     path = os.path.join(ROOT, "docs", "performance.md")
     with open(path, "w") as file:

@@ -10,5 +10,5 @@ for tool in zenity yad; do
         DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$tool" >/dev/null
     fi
 done
-"$root/scripts/build.sh" Mirandel bare_window startup_probe roundtrip explorer_benchmark dialog_benchmark >/dev/null
+"$root/scripts/build.sh" Mirandel juceInstServer bare_window startup_probe click_probe roundtrip explorer_benchmark dialog_benchmark >/dev/null
 /usr/bin/python3 "$root/scripts/bench.py"

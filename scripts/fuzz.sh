@@ -9,6 +9,7 @@ build="$root/build-fuzzer"
 "$root/scripts/setup.sh"
 if [ ! -f "$build/build.ninja" ]; then
     CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
         -DMIRANDEL_SANITIZE=fuzzer -DMIRANDEL_BUILD_TESTS=OFF -DMIRANDEL_BUILD_BENCHMARKS=OFF >/dev/null
 fi
 ninja -C "$build" FuzzMarkup FuzzCommandLine FuzzDescription FuzzRoutes

@@ -5,6 +5,8 @@
 #   scripts/test.sh                      the Release build in build/
 #   scripts/test.sh --sanitize=address   everything under AddressSanitizer+UBSan (build-address/)
 #   scripts/test.sh --sanitize=thread    everything under ThreadSanitizer (build-thread/)
+#   --instrumentation-only               just the tests of the instrumentation (explorer,
+#                                        job queue, server, signals under load, browser, Python)
 #
 # Other arguments are passed to ctest (for example -L unit, or -R Explorer).
 set -euo pipefail
@@ -15,6 +17,8 @@ ctest_args=()
 for argument in "$@"; do
     case "$argument" in
         --sanitize=*) sanitize="${argument#--sanitize=}" ;;
+        --instrumentation-only)
+            ctest_args+=(-R '^(Actions|ExplorerConcurrency|Description|GuiJobQueue|Instrumentation|InstrumentedDialog|DialogWindow|FixtureWindow)[.]|^Signals/|^browser[.]|^python[.]') ;;
         *) ctest_args+=("$argument") ;;
     esac
 done
@@ -24,8 +28,10 @@ done
 if [ -n "$sanitize" ]; then
     build="$root/build-$sanitize"
     if [ ! -f "$build/build.ninja" ]; then
+        # -O1 and line tables only: what sanitizer reports need, at about half
+        # the compile time of a full debug-info build.
         cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRANDEL_SANITIZE="$sanitize" \
-              -DMIRANDEL_BUILD_BENCHMARKS=OFF >/dev/null
+              -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DMIRANDEL_BUILD_BENCHMARKS=OFF >/dev/null
     fi
     ninja -C "$build"
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"

@@ -8,7 +8,9 @@
 #include <mutex>
 #include <cstdio>
 #include <future>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace juceInst
@@ -27,6 +29,32 @@ constexpr std::chrono::milliseconds exitWaitLimit { 500 };
 
 constexpr size_t keepAliveRequests = 1000;
 constexpr size_t workerCount = 32;
+
+// UI-test traffic must not take the processor from the dialog's own thread: a
+// person's click has to be answered while tests encode snapshots. Workers run
+// a few steps below normal priority; an idle message thread leaves them all.
+constexpr int workerNiceness = 2;
+
+/** The library's thread pool, with every worker at a lower priority. */
+class LowPriorityWorkers final : public httplib::TaskQueue
+{
+public:
+    explicit LowPriorityWorkers (size_t count) : pool (count) {}
+
+    void enqueue (std::function<void()> task) override
+    {
+        pool.enqueue ([task = std::move (task)] {
+            thread_local const bool lowered [[maybe_unused]] =
+                setpriority (PRIO_PROCESS, static_cast<id_t> (syscall (SYS_gettid)), workerNiceness) == 0;
+            task();
+        });
+    }
+
+    void shutdown() override { pool.shutdown(); }
+
+private:
+    httplib::ThreadPool pool;
+};
 
 void onlyReuseAddress (socket_t socket)
 {
@@ -374,7 +402,7 @@ WebServer::WebServer()
     // A worker stays with its connection until the client speaks or the read
     // time-out passes; with the default eight, a few idle or half-open
     // connections made every other client wait.
-    server->new_task_queue = [] { return new httplib::ThreadPool (workerCount); };
+    server->new_task_queue = [] { return new LowPriorityWorkers (workerCount); };
     server->set_pre_routing_handler ([s = state.get()] (const httplib::Request& request, httplib::Response& response) {
         const auto portNumber = s->port.empty() ? 0 : std::stoi (s->port);
         return http::acceptOnlyLocalRequests (request, response, portNumber) ? httplib::Server::HandlerResponse::Unhandled

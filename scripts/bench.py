@@ -120,24 +120,27 @@ def main():
         load_table, clicks = with_dialog(env, under_load)
 
         print("scale ...", flush=True)
-        scale = run([os.path.join(BUILD, "bench", "explorer_benchmark"), "--benchmark_format=console"], env=dict(env, DISPLAY="no-display"))
+        explorer = os.path.join(BUILD, "bench", "explorer_benchmark")
+        scale = run([explorer, "--benchmark_filter=exploreSyntheticWindow|exploreOverHttp", "--benchmark_repetitions=3",
+                     "--benchmark_report_aggregates_only=true"], env=dict(env, DISPLAY="no-display"))
+        scale += run([explorer, "--benchmark_filter=repeatedExplorationMemory"], env=dict(env, DISPLAY="no-display"))
         building = run([os.path.join(BUILD, "bench", "dialog_benchmark"), "--benchmark_format=console"], env=dict(env, DISPLAY="no-display"))
     finally:
         xvfb.terminate()
         xvfb.wait()
 
     scale_rows = ["| Components | time per exploration (ms) | µs per component |", "|---|---|---|"]
-    for match in re.finditer(r"exploreSyntheticWindow/(\d+)\S*\s+([\d.]+) ms", scale):
+    for match in re.finditer(r"exploreSyntheticWindow/(\d+)\S*_median\s+([\d.]+) ms", scale):
         count, ms = int(match.group(1)), float(match.group(2))
         scale_rows.append(f"| {count:,} | {ms:.1f} | {ms * 1000 / count:.2f} |")
 
-    http = re.search(r"exploreOverHttp\S*\s+([\d.]+) ms", scale)
+    http = re.search(r"exploreOverHttp\S*_median\s+([\d.]+) ms", scale)
     if http:
         scale_rows.append(f"| 10,000 over HTTP (keep-alive client) | {float(http.group(1)):.1f} | "
                           f"{float(http.group(1)) * 1000 / 10000:.2f} |")
     memory = re.search(r"rss_after_10_kib=([\d.]+)k rss_after_110_kib=([\d.]+)k", scale)
-    memory_line = (f"Resident memory while exploring the 10,000-component window: {float(memory.group(1)):.1f} MB after "
-                   f"10 explorations, {float(memory.group(2)):.1f} MB after 100 more.") if memory else ""
+    memory_line = (f"Resident memory while exploring the 10,000-component window: {float(memory.group(1)) / 1.024:.1f} MiB "
+                   f"after 10 explorations, {float(memory.group(2)) / 1.024:.1f} MiB after 100 more.") if memory else ""
 
     build_rows = ["| Step | time (ms) |", "|---|---|"]
     for match in re.finditer(r"^(loadEmbeddedFaces|buildDialog|paintDialog|describeDialog)\s+([\d.]+) ms", building, re.M):
@@ -193,7 +196,7 @@ own start-up is included).
 
 Whole-interface exploration of synthetic windows (buttons, labels and plain
 components nested a few levels), in-process and, for 10,000, over HTTP
-(`bench/ExplorerBenchmark.cpp`).
+(`bench/ExplorerBenchmark.cpp`); medians of three repetitions.
 
 {chr(10).join(scale_rows)}
 

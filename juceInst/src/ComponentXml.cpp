@@ -292,8 +292,9 @@ juce::XmlElement* Impl::componentToXML (juce::Component* component,
     setBool (*element, "IsEnabled", component->isEnabled());
     setBool (*element, "IsShowing", isShowing (*component));
     setBool (*element, "IsVisible", component->isVisible());
-    element->setAttribute ("X", component->getScreenX());
-    element->setAttribute ("Y", component->getScreenY());
+    const auto position = area != nullptr ? area->screenPosition : component->getScreenPosition();
+    element->setAttribute ("X", position.x);
+    element->setAttribute ("Y", position.y);
     element->setAttribute ("Width", component->getWidth());
     element->setAttribute ("Height", component->getHeight());
 

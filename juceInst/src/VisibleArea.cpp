@@ -21,8 +21,8 @@ void clipAxis (int start, int length, int parentStart, int parentLength, int& ou
 
 ComponentVisibleArea ComponentVisibleArea::ofWhole (const juce::Component& component)
 {
-    return { component.getScreenX(), component.getScreenY(), component.getWidth(), component.getHeight(),
-             ComponentVisibility::Full };
+    const auto position = component.getScreenPosition();
+    return { position.x, position.y, component.getWidth(), component.getHeight(), ComponentVisibility::Full, position };
 }
 
 ComponentVisibleArea ComponentVisibleArea::inside (const ComponentVisibleArea& parent, int sx, int sy, int w, int h)
@@ -51,7 +51,10 @@ ComponentVisibleArea ComponentVisibleArea::inside (const ComponentVisibleArea& p
 
 ComponentVisibleArea ComponentVisibleArea::compute (const ComponentVisibleArea& parent, const juce::Component& component)
 {
-    return inside (parent, component.getScreenX(), component.getScreenY(), component.getWidth(), component.getHeight());
+    const auto position = component.getScreenPosition();
+    auto area = inside (parent, position.x, position.y, component.getWidth(), component.getHeight());
+    area.screenPosition = position;
+    return area;
 }
 
 ComponentVisibleArea ComponentVisibleArea::fromAncestors (const juce::Component& component)

@@ -21,6 +21,11 @@ struct ComponentVisibleArea
     int height = 0;
     ComponentVisibility visibility = ComponentVisibility::Full;
 
+    /** The whole component's top-left corner on the screen. Found once per
+        component: each lookup walks up through every ancestor.
+    */
+    juce::Point<int> screenPosition;
+
     /** A whole component's screen rectangle, fully visible. */
     static ComponentVisibleArea ofWhole (const juce::Component& component);
 

@@ -1,5 +1,6 @@
 #include "RichTextComponent.h"
 
+#include "BrowserLauncher.h"
 #include "TextBlocks.h"
 #include "design/Palette.h"
 #include "design/TextStyle.h"
@@ -213,7 +214,7 @@ void RichTextComponent::resizeLinks()
             button->setBounds (area + editor.getPosition());
             button->onClick = [url = link.url] {
                 // A target the platform cannot open is simply ignored.
-                juce::URL (url).launchInDefaultBrowser();
+                openInBrowser (url);
             };
             addAndMakeVisible (*button);
             linkButtons.push_back (std::move (button));

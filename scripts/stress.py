@@ -40,6 +40,7 @@ def rss_kib(pid):
 
 
 def hammer(port, stop, failures, counts):
+    started = time.monotonic()
     connection = http.client.HTTPConnection("127.0.0.1", port, timeout=12)
     while not stop.is_set():
         path = random.choice(ROUTES)
@@ -49,10 +50,10 @@ def hammer(port, stop, failures, counts):
             answer.read()
             counts[answer.status] = counts.get(answer.status, 0) + 1
         except socket.timeout:
-            failures.append(f"timeout on {path}")
+            failures.append(f"timeout on {path} at {time.monotonic() - started:.1f} s")
             connection = http.client.HTTPConnection("127.0.0.1", port, timeout=12)
         except (ConnectionError, http.client.HTTPException):
-            # The library closes a kept-alive connection after 5 requests.
+            # The server closes a kept-alive connection after many requests.
             connection = http.client.HTTPConnection("127.0.0.1", port, timeout=12)
 
 
@@ -144,6 +145,8 @@ def main():
     print(f"load {seconds} s, 16 clients + rude clients: answers {dict(sorted(counts.items()))}, "
           f"{len(failures)} hangs, RSS {early} -> {late} KiB ({growth:+.1f}%), burst of {opened} connections, "
           f"exit code {code} after {took:.2f} s")
+    for failure in sorted(set(failures))[:10]:
+        print(f"  {failures.count(failure)} x {failure}")
     ok &= code == 0 and took <= 2 and not failures and abs(growth) <= 10
 
     results = [load_and_quit(2, clients=16, rude=False)[:2] for _ in range(repeats)]

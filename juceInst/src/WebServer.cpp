@@ -8,6 +8,8 @@
 #include <mutex>
 #include <cstdio>
 #include <future>
+#include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
@@ -29,6 +31,13 @@ constexpr std::chrono::milliseconds exitWaitLimit { 500 };
 
 constexpr size_t keepAliveRequests = 1000;
 constexpr size_t workerCount = 32;
+
+// Snapshots and descriptions pass buffers of a megabyte or so through many
+// threads. By default malloc raises its threshold for mapping large blocks
+// after the first is freed, and each thread's arena then keeps such blocks:
+// under sixteen busy clients the process grew for many seconds. A fixed
+// threshold gives every large block back to the system when it is freed.
+constexpr int largeBlockBytes = 128 * 1024;
 
 // UI-test traffic must not take the processor from the dialog's own thread: a
 // person's click has to be answered while tests encode snapshots. Workers run
@@ -56,12 +65,15 @@ private:
     httplib::ThreadPool pool;
 };
 
-void onlyReuseAddress (socket_t socket)
+void configureListeningSocket (socket_t socket)
 {
     // Sharing the port (SO_REUSEPORT, the library's default) would let a
     // second instance silently take half of the requests meant for the first.
     int yes = 1;
     setsockopt (socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof (yes));
+
+    // Nor may a process the program starts keep the port after it ends.
+    fcntl (socket, F_SETFD, FD_CLOEXEC);
 }
 } // namespace
 
@@ -390,7 +402,7 @@ WebServer::WebServer()
     server->Get ("/process_information", route (&Routes::processInformation));
     server->Get ("/trigger/action", route (&Routes::triggerAction));
 
-    server->set_socket_options (onlyReuseAddress);
+    server->set_socket_options (configureListeningSocket);
     // The library writes an answer's head and body separately; with Nagle's
     // algorithm the body then waits for the client's delayed ACK, 40 ms per
     // request on a kept-alive connection.
@@ -449,6 +461,7 @@ void WebServer::start (const char* portText, JuceInterfaceExplorer* explorerToUs
         state->explorer = explorerToUse;
     }
     state->running = true;
+    mallopt (M_MMAP_THRESHOLD, largeBlockBytes);
 
     serverThread = std::thread ([s = state.get()] {
         const auto portNumber = std::stoi (s->port, nullptr, 10);

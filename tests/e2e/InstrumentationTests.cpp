@@ -437,6 +437,92 @@ TEST_F (InstrumentedDialog, MissingServerLibraryIsReportedAndTheDialogStillAnswe
     folder.deleteRecursively();
 }
 
+TEST_F (InstrumentedDialog, BrowserOpenedFromALinkDoesNotKeepThePort)
+{
+    // A "browser" that outlives the dialog and notes the descriptors it got.
+    const auto folder = juce::File::createTempFile ("browser");
+    ASSERT_TRUE (folder.createDirectory());
+    const auto opened = folder.getChildFile ("opened");
+    const auto browser = folder.getChildFile ("xdg-open");
+    ASSERT_TRUE (browser.replaceWithText ("#!/bin/sh\nls /proc/$$/fd > '" + opened.getFullPathName() + ".tmp'\n"
+                                          "echo \"$1\" >> '" + opened.getFullPathName() + ".tmp'\n"
+                                          "mv '" + opened.getFullPathName() + ".tmp' '" + opened.getFullPathName() + "'\n"
+                                          "exec sleep 30\n",
+                                          false, false, "\n"));
+    ASSERT_TRUE (browser.setExecutePermission (true));
+
+    port = findFreePort();
+    auto program = launch ({}, "en_US.UTF-8",
+                           { { "CV_TELEMETRY_JUCE_INSTRUMENTATION_PORT", std::to_string (port) },
+                             { "PATH", folder.getFullPathName().toStdString() + ":/usr/bin:/bin" } });
+    ASSERT_TRUE (program->waitForWindow());
+    ASSERT_TRUE (waitUntilServing (port));
+
+    // The privacy policy link opens the legal statement on the Details page;
+    // its links are the buttons that sit beside the text blocks of a rich text.
+    body ("/interface_state");
+    body ("/button/click?JID=Mirandel.Consent.PrivacyPolicyButton");
+    std::this_thread::sleep_for (std::chrono::milliseconds (300));
+    const auto description = juce::parseXML (juce::String (body ("/interface_state")));
+    ASSERT_NE (description, nullptr);
+    juce::String linkID;
+    std::function<void (const juce::XmlElement&)> findLink = [&] (const juce::XmlElement& element) {
+        const auto holdsText = element.getChildByName ("TextEditor") != nullptr;
+
+        for (auto* child : element.getChildIterator())
+        {
+            if (holdsText && linkID.isEmpty() && child->hasTagName ("Button")
+                && child->getStringAttribute ("Visibility") == "full" && child->getStringAttribute ("IsShowing") == "true")
+                linkID = child->getStringAttribute ("ControlID");
+
+            findLink (*child);
+        }
+    };
+    findLink (*description);
+    ASSERT_TRUE (linkID.isNotEmpty());
+
+    httplib::Client client ("127.0.0.1", port);
+    client.set_keep_alive (true);
+    ASSERT_TRUE (client.Get ("/button/click?CID=" + linkID.toStdString()));
+
+    for (int i = 0; i < 200 && ! opened.existsAsFile(); ++i)
+        std::this_thread::sleep_for (std::chrono::milliseconds (25));
+
+    ASSERT_TRUE (opened.existsAsFile()) << program->standardError();
+    auto lines = juce::StringArray::fromLines (opened.loadFileAsString().trim());
+    const auto address = lines[lines.size() - 1];
+    lines.remove (lines.size() - 1);
+    EXPECT_TRUE (address.startsWith ("http") || address.startsWith ("mailto:")) << address;
+    // Standard input, output and error, the shell's own two (its script and a
+    // copy of standard error) and the directory ls reads: nothing of the dialog.
+    EXPECT_LE (lines.size(), 6) << lines.joinIntoString (" ");
+
+    const auto primary = DialogLayout ({}, "en-US").centreOf ("Mirandel.AllowAllButton");
+    program->click (primary.x, primary.y);
+    EXPECT_EQ (program->waitForExit(), 0);
+
+    // The browser still runs; the port can be listened on again as the server
+    // does it (closed connections linger in TIME_WAIT), and the kept-alive
+    // connection is closed rather than left hanging.
+    const auto listensAgain = [this] {
+        const auto fd = ::socket (AF_INET, SOCK_STREAM, 0);
+        int yes = 1;
+        ::setsockopt (fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof (yes));
+        sockaddr_in local {};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl (INADDR_LOOPBACK);
+        local.sin_port = htons (static_cast<uint16_t> (port));
+        const auto ok = ::bind (fd, reinterpret_cast<sockaddr*> (&local), sizeof (local)) == 0 && ::listen (fd, 1) == 0;
+        ::close (fd);
+        return ok;
+    };
+    EXPECT_TRUE (listensAgain());
+    client.set_read_timeout (3, 0);
+    EXPECT_FALSE (client.Get ("/"));
+    std::system (("pkill -f '" + folder.getFullPathName().toStdString() + "' >/dev/null 2>&1; true").c_str());
+    folder.deleteRecursively();
+}
+
 TEST_F (InstrumentedDialog, SpanishPrimaryButtonReturns3)
 {
     auto program = launchInstrumented ({}, "es_ES.UTF-8");

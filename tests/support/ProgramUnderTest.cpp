@@ -35,7 +35,9 @@ struct CStrings
 std::vector<std::string> environmentStrings (const std::map<std::string, std::string>& environment)
 {
     std::vector<std::string> strings;
-    strings.push_back ("PATH=/usr/local/bin:/usr/bin:/bin");
+
+    if (environment.count ("PATH") == 0)
+        strings.push_back ("PATH=/usr/local/bin:/usr/bin:/bin");
 
     // A sanitized build's settings reach the program under test too.
     for (const auto* name : { "ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS", "LSAN_OPTIONS" })

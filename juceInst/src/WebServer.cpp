@@ -30,14 +30,18 @@ constexpr size_t snapshotBufferSize = 10485760;
 constexpr std::chrono::milliseconds exitWaitLimit { 500 };
 
 constexpr size_t keepAliveRequests = 1000;
+constexpr int listenBacklog = 1024;
 constexpr size_t workerCount = 32;
 
 // Snapshots and descriptions pass buffers of a megabyte or so through many
 // threads. By default malloc raises its threshold for mapping large blocks
 // after the first is freed, and each thread's arena then keeps such blocks:
 // under sixteen busy clients the process grew for many seconds. A fixed
-// threshold gives every large block back to the system when it is freed.
+// threshold gives every large block back to the system when it is freed, and
+// a few arenas shared by all threads keep the small ones from spreading over
+// one arena per worker.
 constexpr int largeBlockBytes = 128 * 1024;
+constexpr int mallocArenas = 4;
 
 // UI-test traffic must not take the processor from the dialog's own thread: a
 // person's click has to be answered while tests encode snapshots. Workers run
@@ -85,6 +89,7 @@ struct WebServer::State
     std::atomic<bool> running { false };
     std::atomic<bool> listenReturned { false };
     std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>();
+    std::atomic<socket_t> listeningSocket { INVALID_SOCKET };
 
     // Who is using the explorer: detaching waits for them, and new requests
     // see the detached state at once (a reader-writer lock could starve it).
@@ -402,7 +407,10 @@ WebServer::WebServer()
     server->Get ("/process_information", route (&Routes::processInformation));
     server->Get ("/trigger/action", route (&Routes::triggerAction));
 
-    server->set_socket_options (configureListeningSocket);
+    server->set_socket_options ([s = state.get()] (socket_t socket) {
+        configureListeningSocket (socket);
+        s->listeningSocket = socket;
+    });
     // The library writes an answer's head and body separately; with Nagle's
     // algorithm the body then waits for the client's delayed ACK, 40 ms per
     // request on a kept-alive connection.
@@ -462,12 +470,26 @@ void WebServer::start (const char* portText, JuceInterfaceExplorer* explorerToUs
     }
     state->running = true;
     mallopt (M_MMAP_THRESHOLD, largeBlockBytes);
+    mallopt (M_ARENA_MAX, mallocArenas);
 
     serverThread = std::thread ([s = state.get()] {
         const auto portNumber = std::stoi (s->port, nullptr, 10);
 
-        if (! s->server->listen (loopbackHost, portNumber))
+        if (! s->server->bind_to_port (loopbackHost, portNumber))
+        {
             std::fprintf (stderr, "Error starting server on port %s\n", s->port.c_str());
+        }
+        else
+        {
+            // The library listens with a backlog of five: a burst of
+            // connections overflowed it, and every client connecting then had
+            // its attempt dropped and retried for seconds. Linux takes a new
+            // backlog for a socket that is already listening.
+            if (const auto socket = s->listeningSocket.load(); socket != INVALID_SOCKET)
+                ::listen (socket, listenBacklog);
+
+            s->server->listen_after_bind();
+        }
 
         s->listenReturned = true;
     });

@@ -141,7 +141,8 @@ void exploreOverHttp (benchmark::State& state)
     SyntheticPanel panel (10000);
     juceInst::JuceInterfaceExplorer explorer (juce::Desktop::getInstance());
     explorer.addAdditionalComponent (&panel);
-    const auto port = freePort();
+    // The server starts once per process; later repetitions find it there.
+    static const auto port = freePort();
     juceInst::WebServer::getInstance().start (std::to_string (port).c_str(), &explorer);
 
     for (auto _ : state)

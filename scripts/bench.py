@@ -121,8 +121,14 @@ def main():
 
         print("scale ...", flush=True)
         explorer = os.path.join(BUILD, "bench", "explorer_benchmark")
-        scale = run([explorer, "--benchmark_filter=exploreSyntheticWindow|exploreOverHttp", "--benchmark_repetitions=3",
-                     "--benchmark_report_aggregates_only=true"], env=dict(env, DISPLAY="no-display"))
+        # A process per size: the heap a larger tree leaves behind would slow
+        # the next one down.
+        scale = ""
+        for name in ("exploreSyntheticWindow/1000/", "exploreSyntheticWindow/10000/", "exploreSyntheticWindow/50000/"):
+            scale += run([explorer, f"--benchmark_filter={name}", "--benchmark_repetitions=3",
+                          "--benchmark_report_aggregates_only=true"], env=dict(env, DISPLAY="no-display"))
+        # The server is one per process: one run of 20 requests.
+        scale += run([explorer, "--benchmark_filter=exploreOverHttp"], env=dict(env, DISPLAY="no-display"))
         scale += run([explorer, "--benchmark_filter=repeatedExplorationMemory"], env=dict(env, DISPLAY="no-display"))
         building = run([os.path.join(BUILD, "bench", "dialog_benchmark"), "--benchmark_format=console"], env=dict(env, DISPLAY="no-display"))
     finally:
@@ -134,7 +140,7 @@ def main():
         count, ms = int(match.group(1)), float(match.group(2))
         scale_rows.append(f"| {count:,} | {ms:.1f} | {ms * 1000 / count:.2f} |")
 
-    http = re.search(r"exploreOverHttp\S*_median\s+([\d.]+) ms", scale)
+    http = re.search(r"exploreOverHttp\S*\s+([\d.]+) ms", scale)
     if http:
         scale_rows.append(f"| 10,000 over HTTP (keep-alive client) | {float(http.group(1)):.1f} | "
                           f"{float(http.group(1)) * 1000 / 10000:.2f} |")
@@ -196,7 +202,8 @@ own start-up is included).
 
 Whole-interface exploration of synthetic windows (buttons, labels and plain
 components nested a few levels), in-process and, for 10,000, over HTTP
-(`bench/ExplorerBenchmark.cpp`); medians of three repetitions.
+(`bench/ExplorerBenchmark.cpp`): each size in a process of its own, medians of
+three repetitions; over HTTP the mean of 20 requests.
 
 {chr(10).join(scale_rows)}
 

@@ -36,11 +36,12 @@ constexpr size_t workerCount = 32;
 // Snapshots and descriptions pass buffers of a megabyte or so through many
 // threads. By default malloc raises its threshold for mapping large blocks
 // after the first is freed, and each thread's arena then keeps such blocks:
-// under sixteen busy clients the process grew for many seconds. A fixed
-// threshold gives every large block back to the system when it is freed, and
-// a few arenas shared by all threads keep the small ones from spreading over
-// one arena per worker.
-constexpr int largeBlockBytes = 128 * 1024;
+// under sixteen busy clients the process grew by a quarter to two thirds over
+// 30 s. A fixed threshold gives blocks of a megabyte or more (window images)
+// back to the system when they are freed, and a few arenas shared by all
+// threads keep the rest from spreading over one arena per worker.
+constexpr int largeBlockBytes = 1024 * 1024;
+constexpr int trimmedTopBytes = 4 * 1024 * 1024;
 constexpr int mallocArenas = 4;
 
 // UI-test traffic must not take the processor from the dialog's own thread: a
@@ -470,6 +471,7 @@ void WebServer::start (const char* portText, JuceInterfaceExplorer* explorerToUs
     }
     state->running = true;
     mallopt (M_MMAP_THRESHOLD, largeBlockBytes);
+    mallopt (M_TRIM_THRESHOLD, trimmedTopBytes);
     mallopt (M_ARENA_MAX, mallocArenas);
 
     serverThread = std::thread ([s = state.get()] {

@@ -57,9 +57,11 @@ public:
 
     void enqueue (std::function<void()> task) override
     {
+        // Set on every task (one cheap system call) rather than remembered in
+        // a thread_local: LeakSanitizer crashes on the thread-local storage of
+        // a library opened with dlopen.
         pool.enqueue ([task = std::move (task)] {
-            thread_local const bool lowered [[maybe_unused]] =
-                setpriority (PRIO_PROCESS, static_cast<id_t> (syscall (SYS_gettid)), workerNiceness) == 0;
+            setpriority (PRIO_PROCESS, static_cast<id_t> (syscall (SYS_gettid)), workerNiceness);
             task();
         });
     }

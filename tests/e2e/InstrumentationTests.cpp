@@ -499,7 +499,7 @@ TEST_F (InstrumentedDialog, BrowserOpenedFromALinkDoesNotKeepThePort)
 
     const auto primary = DialogLayout ({}, "en-US").centreOf ("Mirandel.AllowAllButton");
     program->click (primary.x, primary.y);
-    EXPECT_EQ (program->waitForExit(), 0);
+    EXPECT_EQ (program->waitForExit(), 0) << program->standardError();
 
     // The browser still runs; the port can be listened on again as the server
     // does it (closed connections linger in TIME_WAIT), and the kept-alive

@@ -1,4 +1,5 @@
 #include "ExplorerImpl.h"
+#include "Utf8Text.h"
 
 #include <cmath>
 
@@ -503,7 +504,7 @@ AccessError Impl::setLabelText (unsigned long controlID, const std::string& text
         if (! label->isEditableOnSingleClick() && ! label->isEditableOnDoubleClick())
             return JuceInterfaceExplorer::WrongComponentType;
 
-        label->setText (juce::String::fromUTF8 (text.data(), static_cast<int> (text.size())), juce::sendNotification);
+        label->setText (stringFromUntrustedUtf8 (text), juce::sendNotification);
         return JuceInterfaceExplorer::NoError;
     });
 }

@@ -148,6 +148,39 @@ TEST_F (Actions, LabelText)
     EXPECT_EQ (call ([&] { return explorer.setLabelText (idOf ("textButton"), "x"); }), Explorer::WrongComponentType);
 }
 
+TEST_F (Actions, LabelTextOfMalformedUtf8KeepsWhatIsWellFormed)
+{
+    // Bytes a request can carry that are not UTF-8: each byte that does not
+    // start a well-formed sequence shows as U+FFFD, and the label's text (and
+    // every description of it) stays within its memory.
+    const juce::String r = juce::String::charToString (0xFFFD);
+    const struct
+    {
+        std::string bytes;
+        juce::String shown;
+    } cases[] = {
+        { "ab\xC3", "ab" + r },                       // truncated at the end
+        { "\xE2\x82", r + r },                         // truncated three-byte sequence
+        { "a\x80" "b", "a" + r + "b" },                // lone continuation byte
+        { "\xC0\xAF", r + r },                         // overlong "/"
+        { "\xED\xA0\x80", r + r + r },                  // a surrogate
+        { "\xF4\x90\x80\x80", r + r + r + r },           // beyond U+10FFFF
+        { "\xFF", r },
+        { "gr\xC3\xBC\xC3\x9F", juce::String::fromUTF8 ("grüß") },
+        { "\xF0\x9F\x99\x82", juce::String::charToString (0x1F642) },
+    };
+
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (call ([&] { return explorer.setLabelText (idOf ("editableLabel"), c.bytes); }), Explorer::NoError);
+        EXPECT_EQ (panel.editableLabel.getText(), c.shown) << c.bytes;
+
+        std::string text;
+        EXPECT_EQ (call ([&] { return explorer.getInterfaceDescription (false, false, false, &text); }), Explorer::NoError);
+        EXPECT_NE (juce::parseXML (juce::String::fromUTF8 (text.c_str())), nullptr) << c.bytes;
+    }
+}
+
 TEST_F (Actions, ViewportPosition)
 {
     const auto id = idOf ("viewport");

@@ -1,13 +1,11 @@
 // Whole-interface exploration of synthetic component trees: its cost must
 // grow linearly with the number of components.
 
+#include "support/FreePort.h"
 #include "juceInst/JuceInterfaceExplorer.h"
 #include "juceInst/WebServer.h"
 
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -120,19 +118,6 @@ void repeatedExplorationMemory (benchmark::State& state)
     }
 }
 
-int freePort()
-{
-    const auto socket = ::socket (AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl (INADDR_LOOPBACK);
-    socklen_t length = sizeof (address);
-    ::bind (socket, reinterpret_cast<sockaddr*> (&address), sizeof (address));
-    ::getsockname (socket, reinterpret_cast<sockaddr*> (&address), &length);
-    ::close (socket);
-    return ntohs (address.sin_port);
-}
-
 /** The same 10,000-component window described over HTTP by a keep-alive client,
     while this thread runs the message loop as a program's would.
 */
@@ -142,7 +127,7 @@ void exploreOverHttp (benchmark::State& state)
     juceInst::JuceInterfaceExplorer explorer (juce::Desktop::getInstance());
     explorer.addAdditionalComponent (&panel);
     // The server starts once per process; later repetitions find it there.
-    static const auto port = freePort();
+    static const auto port = mirandel::test::findFreePort();
     juceInst::WebServer::getInstance().start (std::to_string (port).c_str(), &explorer);
 
     for (auto _ : state)

@@ -1,6 +1,7 @@
 // The routes of the real server on loopback, fed arbitrary paths, query
 // strings and header values, with an explorer over a small panel.
 
+#include "support/FreePort.h"
 #include "FuzzJuce.h"
 #include "juceInst/JuceInterfaceExplorer.h"
 #include "juceInst/WebServer.h"
@@ -41,19 +42,6 @@ struct Panel final : juce::Component
     juce::Component viewed;
     juce::Viewport viewport;
 };
-
-int freePort()
-{
-    const int fd = ::socket (AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl (INADDR_LOOPBACK);
-    socklen_t length = sizeof (address);
-    ::bind (fd, reinterpret_cast<sockaddr*> (&address), sizeof (address));
-    ::getsockname (fd, reinterpret_cast<sockaddr*> (&address), &length);
-    ::close (fd);
-    return ntohs (address.sin_port);
-}
 
 /** Sends one raw request and reads the answer until the server closes. */
 void exchange (int port, const std::string& request)
@@ -100,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     static auto& explorer = *new juceInst::JuceInterfaceExplorer (juce::Desktop::getInstance());
     static const int port = [] {
         explorer.addAdditionalComponent (&panel);
-        const auto p = freePort();
+        const auto p = mirandel::test::findFreePort();
         juceInst::WebServer::getInstance().start (std::to_string (p).c_str(), &explorer);
         std::this_thread::sleep_for (std::chrono::milliseconds (200));
         return p;

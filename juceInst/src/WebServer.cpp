@@ -418,9 +418,8 @@ WebServer::WebServer()
     // algorithm the body then waits for the client's delayed ACK, 40 ms per
     // request on a kept-alive connection.
     server->set_tcp_nodelay (true);
-    // A kept-alive connection is closed after a few requests by default, and
-    // the library's listen backlog is short: UI tests that reconnect under load
-    // lost their connection attempts and waited a second for the retry.
+    // A kept-alive connection is closed after five requests by default: UI
+    // tests kept reconnecting under load.
     server->set_keep_alive_max_count (keepAliveRequests);
     // A worker stays with its connection until the client speaks or the read
     // time-out passes; with the default eight, a few idle or half-open
